@@ -1,0 +1,35 @@
+# The two entry points of the Quick start. Both install what is missing first.
+GENERATOR := -G Ninja
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build run test test-plain test-asan bench format tiled-images
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+build: configure
+	@cmake --build build -j $(JOBS)
+
+run: build
+	./build/zorvan
+
+test-plain: configure
+	@cmake --build build -j $(JOBS)
+	@cd build && ctest --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	@cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZORVAN_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+test: test-plain test-asan
+
+bench: build
+	./build/zorvan-bench
+
+format:
+	@find platform vdp assets game tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
