@@ -1,0 +1,20 @@
+// The title screen (game mode 1): a credits page, then the emblem over the first
+// zone's scrolling background; Start begins a game, a time-out starts the next attract
+// demo of DemoZoneList (or, every fourth time, restarts from the logo screen).
+#pragma once
+#include <cstdint>
+
+struct ObjectSlot;
+
+// ZoneAct values of the attract demos, in play order; 0x0600 means "back to the logo".
+extern const uint16_t DemoZoneList[4];
+// Index of the next DemoZoneList entry; survives visits to the title.
+extern uint8_t DemoCounter;
+
+// The mode-1 routine. Returns with GameMode 2, 3 or 4 and the counters set.
+void Title_Main();
+
+// Title objects, by object id.
+void TitleMascot_Main(ObjectSlot* slot); // id 14: the hero rising out of the emblem
+void TitleBanner_Main(ObjectSlot* slot); // id 15: press-start line, mark, sprite mask
+void CreditsText_Main(ObjectSlot* slot); // id 138: the credits page's text
