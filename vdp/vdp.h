@@ -6,23 +6,23 @@
 #include <cstdint>
 
 namespace vdp {
-constexpr int kScreenWidth = 398;   // visible picture columns
-constexpr int kScreenHeight = 224;  // visible picture lines
-constexpr int kMargin = 32;         // undrawn columns left and right of the picture
-constexpr int kRowPixels = kMargin + kScreenWidth + kMargin;  // 462
+constexpr int kScreenWidth = 398;  // visible picture columns
+constexpr int kScreenHeight = 224; // visible picture lines
+constexpr int kMargin = 32;        // undrawn columns left and right of the picture
+constexpr int kRowPixels = kMargin + kScreenWidth + kMargin; // 462
 constexpr uint32_t kVramSize = 0x10000;
 constexpr unsigned kCramColours = 64;
-constexpr int kLineSpriteMax = 40;  // references per line, and the width budget in cells
-}  // namespace vdp
+constexpr int kLineSpriteMax = 40; // references per line, and the width budget in cells
+} // namespace vdp
 
 // A routine the VDP calls back into the game (raster split, end of frame).
 using VDPCallback = void (*)();
 
 // The sprites that cover one screen line, in chain order.
 struct SpriteLineList {
-    const uint8_t* sprites[vdp::kLineSpriteMax];  // entries in VRAM
-    uint8_t count;                                // references stored
-    uint16_t width_cells;                         // widths of every sprite covering the line, drawn or not
+    const uint8_t* sprites[vdp::kLineSpriteMax]; // entries in VRAM
+    uint8_t count;                               // references stored
+    uint16_t width_cells; // widths of every sprite covering the line, drawn or not
 };
 
 struct VDPState {
@@ -44,9 +44,9 @@ struct VDPState {
     VDPCallback frame_callback;       // run after each frame is rasterized
 
     // Rasterizer state, rebuilt every frame.
-    uint32_t frame_buffer[vdp::kScreenHeight][vdp::kRowPixels];  // RGBA8888; columns 32..429 visible
+    uint32_t frame_buffer[vdp::kScreenHeight][vdp::kRowPixels]; // RGBA8888; columns 32..429 visible
     uint8_t priority_buffer[vdp::kScreenHeight][vdp::kRowPixels];
-    uint32_t colour_table[vdp::kCramColours];                   // CRAM converted for output
+    uint32_t colour_table[vdp::kCramColours]; // CRAM converted for output
     SpriteLineList line_sprites[vdp::kScreenHeight];
 };
 

@@ -1,0 +1,252 @@
+// The frame rasterizer. Each screen line is composed in a line buffer of CRAM indices:
+// plane B (which also lays down the backdrop), plane A, then the line's sprites, with
+// the line's row of priority_buffer deciding which pixel may overwrite which. A cell's
+// eight pixels are handled together, packed one per byte in a 64-bit word, so the inner
+// loops carry no per-pixel branches. The finished line is converted to RGBA words.
+#include "vdp/rasterizer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/host.h"
+
+static_assert(std::endian::native == std::endian::little,
+              "eight pixels are packed with pixel 0 in the lowest byte of a word");
+
+namespace {
+using vdp::kMargin;
+using vdp::kScreenHeight;
+using vdp::kScreenWidth;
+
+// Output intensity of each 3-bit colour level.
+constexpr uint32_t kColourLevels[8] = {0, 52, 87, 116, 144, 172, 206, 255};
+
+constexpr uint64_t kEachByte = 0x0101010101010101; // a byte value broadcast by multiplying
+constexpr uint64_t kHighBits = kEachByte * 0x80;
+
+// The CRAM indices of the line being composed, one per buffer column (margins included).
+uint8_t LineColours[vdp::kRowPixels];
+
+uint64_t Load8(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void Store8(uint8_t* p, uint64_t v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+uint16_t Read16(const uint8_t* p) {
+    uint16_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The eight pixels of a pattern row, pixel k in byte k. row holds the four row bytes with
+// b0 lowest; each byte is two pixels, high nibble first.
+uint64_t DecodeRow(const uint8_t* bytes) {
+    uint32_t row;
+    std::memcpy(&row, bytes, sizeof row);
+    uint64_t t = row;
+    t = (t | (t << 16)) & 0x0000FFFF0000FFFF;
+    t = (t | (t << 8)) & 0x00FF00FF00FF00FF; // byte j now alone in 16-bit lane j
+    return ((t >> 4) & 0x000F000F000F000F) | ((t & 0x000F000F000F000F) << 8);
+}
+
+// 0xFF in every byte that holds a value from 1 to 127 (adding 0x7F cannot carry across
+// bytes for such small values), 0x00 in every zero byte.
+uint64_t NonZeroBytes(uint64_t small_values) {
+    return (((small_values + kEachByte * 0x7F) & kHighBits) >> 7) * 0xFF;
+}
+
+// One plane over one line. The bottom plane is drawn onto a fresh line: it writes every
+// visible column's colour (its own or the backdrop) and priority mark without reading them.
+template <bool kBottom>
+void DrawPlane(uint8_t* colours, uint8_t* priority, const uint8_t* table, uint16_t h, uint16_t v,
+               uint8_t backdrop) {
+    const uint32_t width = Vdp.plane_width;
+    const uint32_t height = Vdp.plane_height;
+    int x = -(h & 7);
+    // Cell coordinates wrap as the unsigned remainder of the sign-extended cell number,
+    // which for power-of-two sizes is the plain wrap-around.
+    uint32_t column =
+        static_cast<uint32_t>(static_cast<uint64_t>(int64_t{static_cast<int16_t>(h) >> 3}) % width);
+    const uint32_t row = static_cast<uint32_t>(
+        static_cast<uint64_t>(int64_t{static_cast<int16_t>(v) >> 3}) % height);
+    const unsigned fine = v & 7;
+    const uint8_t* words = table + 2 * size_t{row} * width;
+    const uint64_t backdrop_bytes = kEachByte * backdrop;
+
+    for (; x < kScreenWidth; x += 8) {
+        const uint16_t word = Read16(words + 2 * size_t{column});
+        if (++column == width) column = 0;
+        const unsigned fy = (word & 0x1000) ? 7 - fine : fine;
+        uint64_t pixels = DecodeRow(&Vdp.vram[(word & 0x7FF) * 32 + fy * 4]);
+        if (word & 0x0800) pixels = __builtin_bswap64(pixels);
+        const uint64_t opaque = NonZeroBytes(pixels);
+        const uint64_t colour = pixels | (kEachByte * ((word >> 9) & 0x30));
+        const uint64_t high_mark = kEachByte * (word >> 15); // mark 1 where a high cell is opaque
+        uint8_t* c = colours + kMargin + x;
+        uint8_t* p = priority + kMargin + x;
+        if constexpr (kBottom) {
+            Store8(c, (colour & opaque) | (backdrop_bytes & ~opaque));
+            Store8(p, opaque & high_mark);
+        } else {
+            const uint64_t old = Load8(p);
+            const uint64_t draw = opaque & ~((old & kEachByte) * 0xFF);
+            Store8(c, (Load8(c) & ~draw) | (colour & draw));
+            Store8(p, old | (opaque & high_mark));
+        }
+    }
+}
+
+void DrawLine(int y) {
+    uint8_t* priority = Vdp.priority_buffer[y];
+    const uint8_t* scroll = &Vdp.vram[Vdp.hscroll_base + 4 * y];
+    const auto scroll_a = static_cast<int16_t>(Read16(scroll));
+    const auto scroll_b = static_cast<int16_t>(Read16(scroll + 2));
+    const uint8_t backdrop = Vdp.backdrop_colour & (vdp::kCramColours - 1);
+
+    if (Vdp.plane_width != 0 && Vdp.plane_height != 0) {
+        DrawPlane<true>(LineColours, priority, &Vdp.vram[Vdp.plane_b_base],
+                        static_cast<uint16_t>(-scroll_b), static_cast<uint16_t>(y + Vdp.vscroll_b),
+                        backdrop);
+        DrawPlane<false>(LineColours, priority, &Vdp.vram[Vdp.plane_a_base],
+                         static_cast<uint16_t>(-scroll_a), static_cast<uint16_t>(y + Vdp.vscroll_a),
+                         backdrop);
+    } else {
+        // No plane can be drawn without a size (only before the registers are first set).
+        std::memset(LineColours + kMargin, backdrop, kScreenWidth);
+        std::memset(priority + kMargin, 0, kScreenWidth);
+    }
+
+    const SpriteLineList& list = Vdp.line_sprites[y];
+    for (unsigned i = 0; i < list.count; ++i)
+        VDP_RenderSpriteLine(LineColours, priority, list.sprites[i], y);
+
+    const uint32_t* colours = Vdp.colour_table;
+    const uint8_t* in = LineColours + kMargin;
+    uint32_t* out = &Vdp.frame_buffer[y][kMargin];
+    for (int x = 0; x < kScreenWidth; ++x)
+        out[x] = colours[in[x]];
+}
+
+// Line i lies above the split line R. A negative R counts as below every line.
+bool AboveSplit(int i) {
+    return static_cast<uint32_t>(i) < static_cast<uint32_t>(int32_t{Vdp.raster_line});
+}
+} // namespace
+
+void VDP_RenderPlaneLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* table,
+                         uint16_t h, uint16_t v) {
+    if (Vdp.plane_width == 0 || Vdp.plane_height == 0) return;
+    DrawPlane<false>(colour_row, priority_row, table, h, v, 0);
+}
+
+void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* entry, int y) {
+    const uint16_t top = Read16(entry);
+    const uint16_t size_link = Read16(entry + 2);
+    const uint16_t tile = Read16(entry + 4);
+    const auto sx = static_cast<int16_t>(Read16(entry + 6) - 128);
+    const int w = ((size_link >> 10) & 3) + 1;
+    const int h = ((size_link >> 8) & 3) + 1;
+    if (sx <= -8 * w || sx >= kScreenWidth) return;
+
+    // The sprite's own line. Within a frame it is 0..8h-1 unless the raster callback moved
+    // the entry; every step below stays 16-bit so that such a line is still drawn safely.
+    const auto r = static_cast<uint16_t>(y + 128 - top);
+    auto cellrow = static_cast<uint16_t>(r >> 3);
+    unsigned fine = r & 7;
+    if (tile & 0x1000) {
+        cellrow = static_cast<uint16_t>(h - 1 - cellrow);
+        fine = 7 - fine;
+    }
+    const bool flip = tile & 0x0800;
+    auto pattern = static_cast<uint16_t>((tile & 0x7FF) + cellrow + (flip ? (w - 1) * h : 0));
+    const int step = flip ? -h : h;
+    const uint64_t blocking = kEachByte * ((tile & 0x8000) ? 2 : 3);
+    const uint64_t palette = kEachByte * ((tile >> 9) & 0x30);
+
+    uint8_t* c = colour_row + kMargin + sx;
+    uint8_t* p = priority_row + kMargin + sx;
+    for (int cell = 0; cell < w; ++cell, c += 8, p += 8) {
+        const uint32_t address = pattern < 0x800 ? pattern * 32u : VDP_GetPatternAddress(pattern);
+        pattern = static_cast<uint16_t>(pattern + step);
+        uint64_t pixels = DecodeRow(&Vdp.vram[address + fine * 4]);
+        if (flip) pixels = __builtin_bswap64(pixels);
+        const uint64_t opaque = NonZeroBytes(pixels);
+        const uint64_t old = Load8(p);
+        const uint64_t draw = opaque & ~NonZeroBytes(old & blocking);
+        Store8(c, (Load8(c) & ~draw) | ((pixels | palette) & draw));
+        Store8(p, old | (opaque & (kEachByte * 2)));
+    }
+}
+
+void VDP_BuildLineSprites() {
+    const uint8_t* table = &Vdp.vram[Vdp.sprite_base];
+    unsigned k = 0;
+    for (int visit = 0; visit < 64; ++visit) {
+        const uint8_t* entry = table + 8 * k;
+        const uint16_t top = Read16(entry);
+        const uint16_t size_link = Read16(entry + 2);
+        const int w = ((size_link >> 10) & 3) + 1;
+        const int h = ((size_link >> 8) & 3) + 1;
+        const int first = top >= 128 ? top - 128 : 0;
+        const int end = std::min(top - 128 + 8 * h, kScreenHeight);
+        for (int line = first; line < end; ++line) {
+            SpriteLineList& list = Vdp.line_sprites[line];
+            list.width_cells = static_cast<uint16_t>(list.width_cells + w);
+            if (list.width_cells <= vdp::kLineSpriteMax) list.sprites[list.count++] = entry;
+        }
+        k = size_link & 0x3F;
+        if (k == 0) break;
+    }
+}
+
+void VDP_ConvertPalette() {
+    for (unsigned i = 0; i < vdp::kCramColours; ++i) {
+        const uint16_t c = Vdp.cram[i];
+        Vdp.colour_table[i] = kColourLevels[(c >> 1) & 7] << 24 |
+                              kColourLevels[(c >> 5) & 7] << 16 | kColourLevels[(c >> 9) & 7] << 8 |
+                              0xFF;
+    }
+}
+
+void VDP_RasterizeFrame() {
+    for (SpriteLineList& list : Vdp.line_sprites) {
+        list.count = 0;
+        list.width_cells = 0;
+    }
+    VDP_BuildLineSprites();
+    VDP_ConvertPalette();
+
+    int i = 0;
+    const auto split = static_cast<uint16_t>(Vdp.raster_line);
+    if (split != 0 && split < kScreenHeight) {
+        // The callback may move the split further down; it then runs again there, but
+        // each run is followed by at least one line, and none runs after the last line.
+        for (;;) {
+            while (i < kScreenHeight && AboveSplit(i))
+                DrawLine(i++);
+            if (i >= kScreenHeight) return;
+            if (Vdp.raster_callback) Vdp.raster_callback();
+            VDP_ConvertPalette();
+            if (!AboveSplit(i)) break;
+        }
+    }
+    while (i < kScreenHeight)
+        DrawLine(i++);
+}
+
+void VDP_RenderFrame() {
+    VDP_RasterizeFrame();
+    if (Vdp.frame_callback) Vdp.frame_callback();
+    ActiveHost.present(&Vdp.frame_buffer[0][kMargin]);
+    if (ActiveHost.poll_events()) {
+        ActiveHost.shutdown();
+        std::exit(0);
+    }
+}

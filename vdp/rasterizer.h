@@ -1,0 +1,35 @@
+// The frame rasterizer: turns the VDP state into one 398x224 picture, line by line.
+// Each line is composed in a small buffer of CRAM indices (backdrop, plane B, plane A,
+// then the line's sprites, decided by the per-pixel priority marks) and converted to
+// RGBA words once it is complete.
+#pragma once
+#include <cstdint>
+
+#include "vdp/vdp.h"
+
+// Rasterizes the current state, runs the frame callback, hands the picture to the host
+// and polls for a quit request; does not return if the user asked to quit.
+void VDP_RenderFrame();
+
+// Only the rasterizing part of VDP_RenderFrame: sprite lists, colours and the 224 lines
+// with the raster split (so the raster callback may run), but neither the frame callback
+// nor the host.
+void VDP_RasterizeFrame();
+
+// Adds every sprite of the link chain to the lists of the lines it covers (lists must
+// start cleared). The chain is walked at most 64 times, the number of entries a six-bit
+// link can reach, so a chain that never ends still finishes.
+void VDP_BuildLineSprites();
+
+// Converts the 64 CRAM words into colour_table.
+void VDP_ConvertPalette();
+
+// Draws one plane over one line. colour_row and priority_row point at buffer column 0
+// of a 462-wide line (CRAM indices and priority marks); h is the negated horizontal
+// scroll value, v the plane line.
+void VDP_RenderPlaneLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* table,
+                         uint16_t h, uint16_t v);
+
+// Draws the part of one sprite entry (in VRAM) that lies on screen line y, into the same
+// kind of line as VDP_RenderPlaneLine.
+void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* entry, int y);
