@@ -1,7 +1,69 @@
-// The per-frame edge drawing. Nothing is drawn yet: the planes change only where the
-// modes write them until level drawing exists.
+// The per-frame edge drawing run by the frame routines: the block columns and rows
+// that the cameras exposed since the last drawn frame.
 #include "game/level/draw_changes.h"
 
-void Level_DrawChanges() {}
+#include "game/level/camera.h"
+#include "game/level/level_draw.h"
+#include "game/level/level_load.h"
+#include "platform/frame_interrupt.h"
 
-void Level_DrawBgChanges() {}
+namespace {
+// Background layer 3: the band 64..111 pixels below its camera.
+void DrawBg3Edges() {
+    if (Bg3RedrawFlags == 0) return;
+    const int16_t x = int16_t(Bg3CameraX >> 16);
+    const int16_t y = int16_t(Bg3CameraY >> 16);
+    const uint8_t* background = LevelLayout + kLayoutBgColumn;
+    if (Bg3RedrawFlags & 1) {
+        Level_DrawBlockColumn(kPlaneBBase, Level_PlaneOffset(int16_t(x - 16), int16_t(y + 64)), x,
+                              y, -16, 64, background, 3);
+        Bg3RedrawFlags &= ~1u;
+    }
+    if (Bg3RedrawFlags & 2) {
+        Level_DrawBlockColumn(kPlaneBBase, Level_PlaneOffset(int16_t(x + 400), int16_t(y + 64)), x,
+                              y, 400, 64, background, 3);
+        Bg3RedrawFlags &= ~2u;
+    }
+}
+
+// The foreground strips, one block outside the view on each side.
+void DrawFgEdges() {
+    if (FgRedrawFlags == 0) return;
+    const int16_t x = int16_t(DrawCameraX >> 16);
+    const int16_t y = int16_t(DrawCameraY >> 16);
+    struct Strip {
+        uint16_t bit;
+        int16_t dx, dy;
+        bool column;
+        int count;
+    };
+    // 27 blocks span the 398-pixel view plus a block each side; 16 span the 224 lines.
+    static constexpr Strip kStrips[4] = {
+        {1, -16, -16, false, 27},
+        {2, -16, 224, false, 27},
+        {4, -16, -16, true, 16},
+        {8, 400, -16, true, 16},
+    };
+    for (const Strip& s : kStrips) {
+        if (!(FgRedrawFlags & s.bit)) continue;
+        const uint32_t offset = Level_PlaneOffset(int16_t(x + s.dx), int16_t(y + s.dy));
+        if (s.column) {
+            Level_DrawBlockColumn(kPlaneABase, offset, x, y, s.dx, s.dy, LevelLayout, s.count);
+        } else {
+            Level_DrawBlockRow(kPlaneABase, offset, x, y, s.dx, s.dy, LevelLayout, s.count);
+        }
+        FgRedrawFlags &= uint16_t(~s.bit);
+    }
+}
+} // namespace
+
+void Level_DrawChanges() {
+    Level_DrawBgChanges();
+    DrawBg3Edges();
+    DrawFgEdges();
+}
+
+void Level_DrawBgChanges() {
+    Level_DrawBg2Edges(int16_t(Bg2CameraX >> 16), int16_t(Bg2CameraY >> 16), Bg2RedrawFlags,
+                       LevelLayout + kLayoutBgColumn, kPlaneBBase);
+}

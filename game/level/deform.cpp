@@ -1,0 +1,95 @@
+// Background deformation of the zones: per-line horizontal scroll of both planes and
+// the background's vertical scroll, computed after each camera update.
+#include "game/level/deform.h"
+
+#include "game/level/camera.h"
+#include "game/level/level_draw.h"
+#include "platform/frame_interrupt.h"
+#include "platform/game_main.h"
+
+int32_t DeformBandScroll1;
+int32_t DeformBandScroll2;
+int32_t DeformBandScroll3;
+uint8_t Bg2EdgeMarkX;
+uint8_t Bg3EdgeMarkX;
+
+const DeformRoutine DeformRoutineTable[7] = {
+    Deform_FirstZone, Deform_Plain, Deform_Plain,     Deform_Plain,
+    Deform_Plain,     Deform_Plain, Deform_FirstZone,
+};
+
+namespace {
+constexpr int kLines = 224;
+
+int16_t Whole(int32_t fixed) {
+    return int16_t(fixed >> 16);
+}
+
+// Moves a background layer's camera by a share of the foreground's movement and
+// raises its column flag when it crosses a 16-pixel boundary.
+void MoveLayer(int32_t& camera, int32_t share, uint8_t& mark, uint16_t& flags) {
+    const int32_t old = camera;
+    camera = int32_t(uint32_t(camera) + uint32_t(int32_t(CameraDeltaX) * share));
+    if ((Whole(camera) & 0x10) == mark) {
+        mark ^= 0x10;
+        flags |= camera < old ? 1 : 2;
+    }
+}
+} // namespace
+
+void Deform_Plain() {
+    const int16_t a = int16_t(-Whole(CameraX));
+    const int16_t b = int16_t(-Whole(Bg1CameraX));
+    for (int line = 0; line < kLines; ++line) {
+        HScrollBuffer[line].plane_a = a;
+        HScrollBuffer[line].plane_b = b;
+    }
+}
+
+void Deform_FirstZone() {
+    MoveLayer(Bg3CameraX, 96, Bg3EdgeMarkX, Bg3RedrawFlags);  // 3/8 of the camera's movement
+    MoveLayer(Bg2CameraX, 128, Bg2EdgeMarkX, Bg2RedrawFlags); // half of it
+
+    // The background sinks by one line for every 32 pixels the camera descends.
+    int16_t v = int16_t(32 - ((Whole(CameraY) >> 5) & 63));
+    if (v < 0) v = 0;
+    VScrollB = v;
+
+    // The title screen keeps its emblem on plane A still.
+    const int16_t a = GameMode == 1 ? 0 : int16_t(-Whole(CameraX));
+
+    DeformBandScroll1 += 0x10000;
+    DeformBandScroll2 += 0xC000;
+    DeformBandScroll3 += 0x8000;
+
+    const int16_t bg3 = Whole(Bg3CameraX);
+    const int16_t bg2 = Whole(Bg2CameraX);
+    struct Band {
+        int lines;
+        int16_t value;
+    };
+    // Bands from the top: three drifting cloud bands, the far layer, the near layer.
+    // The first band shrinks as v grows so the boundaries stay on the same picture rows.
+    const Band bands[5] = {
+        {32 - v, int16_t(-(Whole(DeformBandScroll1) + bg3))},
+        {16, int16_t(-(Whole(DeformBandScroll2) + bg3))},
+        {16, int16_t(-(Whole(DeformBandScroll3) + bg3))},
+        {48, int16_t(-bg3)},
+        {40, int16_t(-bg2)},
+    };
+    int line = 0;
+    for (const Band& band : bands) {
+        for (int i = 0; i < band.lines; ++i, ++line) {
+            HScrollBuffer[line].plane_a = a;
+            HScrollBuffer[line].plane_b = band.value;
+        }
+    }
+    // The last v + 72 lines speed up from the near layer to the foreground over 104 lines.
+    int32_t s = Bg2CameraX;
+    const int32_t step = ((int32_t(Whole(CameraX)) - bg2) * 256 / 104) * 256;
+    for (; line < kLines; ++line) {
+        HScrollBuffer[line].plane_a = a;
+        HScrollBuffer[line].plane_b = int16_t(-Whole(s));
+        s = int32_t(uint32_t(s) + uint32_t(step));
+    }
+}

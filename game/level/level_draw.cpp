@@ -1,0 +1,161 @@
+// Drawing blocks of the level layout into the plane name tables: single blocks, runs
+// along a plane row or column, whole planes and the first zone's banded background.
+#include "game/level/level_draw.h"
+
+#include "game/level/camera.h"
+#include "game/level/level_load.h"
+#include "platform/game_main.h"
+#include "vdp/vdp.h"
+
+uint16_t FgRedrawFlags;
+uint16_t Bg2RedrawFlags;
+uint16_t Bg3RedrawFlags;
+
+const uint8_t FirstZoneBgRowSources[16] = {0, 0, 0, 0, 6, 6, 6, 4, 4, 4, 0, 0, 0, 0, 0, 0};
+
+namespace {
+constexpr int kPlaneRowBytes = 128;    // 64 cells of 2 bytes
+constexpr uint32_t kPlaneBytes = 4096; // 64 × 32 cells
+
+uint16_t ReadBig16(const uint8_t* p) {
+    return uint16_t(p[0] << 8 | p[1]);
+}
+
+void WriteCell(uint32_t vram, uint16_t word) {
+    VDP_SeekVRAM(vram);
+    VDP_WriteVRAM(&word, 2);
+}
+
+// The chunk word of the layer's block at level pixel (x, y) and that block's
+// definition. An empty cell stands for the first word of ChunkTable and block 0.
+uint16_t FetchChunkWord(const uint8_t* layer, uint16_t x, uint16_t y, const uint8_t** block) {
+    const uint8_t cell = layer[((y >> 8) & 7) * kLayoutRowBytes + ((x >> 8) & 63)] & 0x7F;
+    if (cell == 0) {
+        *block = BlockTable;
+        return ReadBig16(ChunkTable);
+    }
+    const uint8_t* chunk = ChunkTable + (cell - 1) * zones::kChunkBytes;
+    const uint16_t word = ReadBig16(chunk + (((y >> 4) & 15) * 16 + ((x >> 4) & 15)) * 2);
+    *block = BlockTable + (word & kChunkBlockMask) * zones::kBlockBytes;
+    return word;
+}
+
+// The x of the background camera that a FirstZoneBgRowSources value selects.
+int16_t BgCameraXFor(uint8_t source) {
+    const int32_t* const cameras[4] = {&Bg1CameraX, &Bg1CameraX, &Bg2CameraX, &Bg3CameraX};
+    return int16_t(*cameras[(source >> 1) & 3] >> 16);
+}
+} // namespace
+
+void Level_DrawBlock(uint16_t chunk_word, const uint8_t* block, uint32_t vram) {
+    const uint16_t w0 = ReadBig16(block), w1 = ReadBig16(block + 2);
+    const uint16_t w2 = ReadBig16(block + 4), w3 = ReadBig16(block + 6);
+    // A mirror in the chunk word swaps the cells and inverts each cell's own flip.
+    switch (chunk_word & (kChunkMirrorX | kChunkMirrorY)) {
+    case 0:
+        WriteCell(vram, w0);
+        WriteCell(vram + 2, w1);
+        WriteCell(vram + kPlaneRowBytes, w2);
+        WriteCell(vram + kPlaneRowBytes + 2, w3);
+        break;
+    case kChunkMirrorX:
+        WriteCell(vram, w1 ^ 0x0800);
+        WriteCell(vram + 2, w0 ^ 0x0800);
+        WriteCell(vram + kPlaneRowBytes, w3 ^ 0x0800);
+        WriteCell(vram + kPlaneRowBytes + 2, w2 ^ 0x0800);
+        break;
+    case kChunkMirrorY:
+        WriteCell(vram, w2 ^ 0x1000);
+        WriteCell(vram + 2, w3 ^ 0x1000);
+        WriteCell(vram + kPlaneRowBytes, w0 ^ 0x1000);
+        WriteCell(vram + kPlaneRowBytes + 2, w1 ^ 0x1000);
+        break;
+    default:
+        WriteCell(vram, w3 ^ 0x1800);
+        WriteCell(vram + 2, w2 ^ 0x1800);
+        WriteCell(vram + kPlaneRowBytes, w1 ^ 0x1800);
+        WriteCell(vram + kPlaneRowBytes + 2, w0 ^ 0x1800);
+        break;
+    }
+}
+
+void Level_DrawBlockRow(uint32_t plane_base, uint32_t offset, int16_t x, int16_t y, int16_t dx,
+                        int16_t dy, const uint8_t* layer, int count) {
+    uint16_t px = uint16_t(x + dx);
+    const uint16_t py = uint16_t(y + dy);
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* block;
+        const uint16_t word = FetchChunkWord(layer, px, py, &block);
+        Level_DrawBlock(word, block, plane_base + offset);
+        // Stay on the same plane row: from its right edge back to its left edge.
+        offset = (offset & ~0x7Fu) | ((offset + 4) & 0x7F);
+        px = uint16_t(px + 16);
+    }
+}
+
+void Level_DrawBlockColumn(uint32_t plane_base, uint32_t offset, int16_t x, int16_t y, int16_t dx,
+                           int16_t dy, const uint8_t* layer, int count) {
+    const uint16_t px = uint16_t(x + dx);
+    uint16_t py = uint16_t(y + dy);
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* block;
+        const uint16_t word = FetchChunkWord(layer, px, py, &block);
+        Level_DrawBlock(word, block, plane_base + offset);
+        // Two cell rows down, from the plane's bottom back to its top.
+        offset = (offset + 2 * kPlaneRowBytes) & (kPlaneBytes - 1);
+        py = uint16_t(py + 16);
+    }
+}
+
+void Level_DrawPlane(int16_t x, int16_t y, const uint8_t* layer, uint32_t plane_base) {
+    for (int16_t d = -16; d <= 224; d += 16) {
+        Level_DrawBlockRow(plane_base, Level_PlaneOffset(x, int16_t(y + d)), x, y, 0, d, layer, 32);
+    }
+}
+
+void Level_DrawFirstZoneBg(int16_t y, const uint8_t* layer, uint32_t plane_base) {
+    for (int k = 0; k < 16; ++k) {
+        const int16_t d = int16_t(16 * k);
+        const uint8_t source = FirstZoneBgRowSources[k];
+        if (source == 0) {
+            // 64 blocks: the second 32 overwrite the first, leaving X + 512 .. X + 1023.
+            const int16_t x = int16_t(Bg1CameraX >> 16);
+            Level_DrawBlockRow(plane_base, Level_PlaneOffset(x, int16_t(y + d)), x, y, 0, d, layer,
+                               64);
+        } else {
+            const int16_t x = BgCameraXFor(source);
+            const int16_t yb = int16_t(int16_t(y & 0xFFF0) % 224);
+            Level_DrawBlockRow(plane_base, Level_PlaneOffset(x, int16_t(yb + d)), x, yb, 0, d,
+                               layer, 27);
+        }
+    }
+}
+
+void Level_DrawBg2Edges(int16_t x, int16_t y, uint16_t& flags, const uint8_t* layer,
+                        uint32_t plane_base) {
+    if (flags == 0) return;
+    if (flags & 1) {
+        Level_DrawBlockColumn(plane_base, Level_PlaneOffset(int16_t(x - 16), int16_t(y + 112)), x,
+                              y, -16, 112, layer, 3);
+        flags &= ~1u;
+    }
+    if (flags & 2) {
+        Level_DrawBlockColumn(plane_base, Level_PlaneOffset(int16_t(x + 400), int16_t(y + 112)), x,
+                              y, 400, 112, layer, 3);
+        flags &= ~2u;
+    }
+}
+
+void Level_DrawInitial() {
+    Level_DrawPlane(int16_t(CameraX >> 16), int16_t(CameraY >> 16), LevelLayout, kPlaneABase);
+    const uint8_t zone = uint8_t(ZoneAct >> 8);
+    const uint8_t* background = LevelLayout + kLayoutBgColumn;
+    if (zone == 0 || zone == 6) {
+        Level_DrawFirstZoneBg(int16_t(Bg1CameraY >> 16), background, kPlaneBBase);
+    } else if (zone == 2 || ZoneAct == 0x0500) {
+        // These levels leave plane B as the screen clear left it.
+    } else {
+        Level_DrawPlane(int16_t(Bg1CameraX >> 16), int16_t(Bg1CameraY >> 16), background,
+                        kPlaneBBase);
+    }
+}
