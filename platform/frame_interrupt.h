@@ -16,11 +16,21 @@ constexpr int kSpriteBufferEntries = 80;
 constexpr int kPlayerArtPatterns = 23;
 constexpr int kPlayerArtBytes = kPlayerArtPatterns * 32;
 
+// One sprite table record as the VDP reads it from VRAM: four host-order words.
+struct SpriteEntry {
+    uint16_t top;       // vertical position + 128 (128 = top screen line)
+    uint16_t size_link; // bits 11-10 width - 1, 9-8 height - 1 (cells), 5-0 next entry
+    uint16_t tile;      // name-table word of the first pattern
+    uint16_t left;      // horizontal position + 128 (128 = leftmost column)
+};
+static_assert(sizeof(SpriteEntry) == 8);
+
 // One line of the horizontal scroll table: how far each plane moves right.
 struct HScrollLine {
     int16_t plane_a;
     int16_t plane_b;
 };
+static_assert(sizeof(HScrollLine) == 4);
 
 // Routine numbers for FrameRoutine.
 constexpr uint8_t kFrameRoutineNone = 0;

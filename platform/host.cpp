@@ -4,9 +4,13 @@
 
 namespace {
 void NullPresent(const uint32_t*) {}
-bool NullPollEvents() { return false; }
+bool NullPollEvents() {
+    return false;
+}
 void NullShutdown() {}
-uint8_t NullReadKeys() { return 0; }
-}  // namespace
+uint8_t NullReadKeys() {
+    return 0;
+}
+} // namespace
 
 Host ActiveHost = {NullPresent, NullPollEvents, NullShutdown, NullReadKeys};

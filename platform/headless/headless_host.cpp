@@ -1,0 +1,115 @@
+// The windowless host's callbacks: presenting a frame writes its trace line and shots,
+// the event poll delivers the scripted quit or ends the run after the last frame, and
+// the keyboard is the input script.
+#include "platform/headless/headless_host.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/game_main.h"
+#include "platform/headless/png_writer.h"
+#include "platform/host.h"
+#include "platform/system_config.h"
+#include "vdp/vdp.h"
+
+namespace {
+const HeadlessOptions* Options;
+uint64_t FramesPresented; // frames shown so far; the frame being built is this + 1
+size_t InputStep;         // current step of the input script
+uint64_t InputStepEnd;    // last frame of the current step
+size_t NextShot;          // first shot not yet written
+std::FILE* Trace;
+std::chrono::steady_clock::time_point StartTime;
+
+void FinishRun() {
+    if (Trace != nullptr) {
+        std::fclose(Trace);
+        Trace = nullptr;
+    }
+    if (Options->stats) {
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - StartTime).count();
+        std::fprintf(stderr, "zorvan-headless: %" PRIu64 " frames in %.3f s, %.0f frames/s\n",
+                     FramesPresented, seconds,
+                     seconds > 0 ? double(FramesPresented) / seconds : 0.0);
+    }
+}
+
+void HeadlessPresent(const uint32_t* picture) {
+    uint64_t frame = ++FramesPresented;
+    if (Trace != nullptr) {
+        std::fprintf(Trace, "%" PRIu64 " %02x %016" PRIx64 "\n", frame, unsigned(GameMode),
+                     Headless_HashPicture(picture));
+    }
+    for (; NextShot < Options->shots.size() && Options->shots[NextShot].frame == frame;
+         ++NextShot) {
+        const HeadlessShot& shot = Options->shots[NextShot];
+        std::string error;
+        if (!Png_WriteRgba8888(shot.path, picture, vdp::kScreenWidth, vdp::kScreenHeight,
+                               vdp::kRowPixels, error)) {
+            std::fprintf(stderr, "zorvan-headless: --shot %s: %s\n", shot.path.c_str(),
+                         error.c_str());
+            FinishRun();
+            std::exit(1);
+        }
+    }
+}
+
+bool HeadlessPollEvents() {
+    if (FramesPresented == Options->quit_at) return true;
+    if (FramesPresented == Options->frames) {
+        FinishRun();
+        std::exit(0);
+    }
+    return false;
+}
+
+void HeadlessShutdown() {
+    FinishRun();
+}
+
+uint8_t HeadlessReadKeys() {
+    uint64_t frame = FramesPresented + 1;
+    const std::vector<HeadlessInputStep>& steps = Options->input;
+    while (InputStep < steps.size() && frame > InputStepEnd) {
+        if (++InputStep < steps.size()) InputStepEnd += steps[InputStep].count;
+    }
+    return InputStep < steps.size() ? steps[InputStep].keys : 0;
+}
+} // namespace
+
+uint64_t Headless_HashPicture(const uint32_t* picture) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (int y = 0; y < vdp::kScreenHeight; ++y) {
+        const uint8_t* bytes =
+            reinterpret_cast<const uint8_t*>(picture + size_t(vdp::kRowPixels) * y);
+        for (size_t i = 0; i < vdp::kScreenWidth * sizeof(uint32_t); ++i) {
+            hash ^= bytes[i];
+            hash *= 0x100000001b3ull;
+        }
+    }
+    return hash;
+}
+
+void Headless_Run(const HeadlessOptions& options) {
+    Options = &options;
+    FramesPresented = 0;
+    InputStep = 0;
+    InputStepEnd = options.input.empty() ? 0 : options.input[0].count;
+    NextShot = 0;
+    if (!options.trace_path.empty()) {
+        Trace = std::fopen(options.trace_path.c_str(), "w");
+        if (Trace == nullptr) {
+            std::fprintf(stderr, "zorvan-headless: --trace: cannot write '%s'\n",
+                         options.trace_path.c_str());
+            std::exit(2);
+        }
+    }
+    StartTime = std::chrono::steady_clock::now();
+    ActiveHost = {HeadlessPresent, HeadlessPollEvents, HeadlessShutdown, HeadlessReadKeys};
+    VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
+    SystemConfig.main_loop();
+    std::exit(0); // the main loop never returns
+}

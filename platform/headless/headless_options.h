@@ -1,0 +1,40 @@
+// The windowless host's command line and input script:
+//   zorvan-headless [--frames N] [--quit-at F] [--input FILE] [--shot F:FILE.png]...
+//                   [--trace FILE] [--stats]
+// An input script holds one step per line, "COUNT KEYS": KEYS is "-" or a "+"-joined
+// list of up down left right a b c start, held for COUNT frames; lines starting with
+// "#" and blank lines are skipped. After the last step no key is held.
+#pragma once
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+// One --shot: the picture of frame `frame` goes to `path`.
+struct HeadlessShot {
+    uint64_t frame;
+    std::string path;
+};
+
+// One script line: keys (pad bits) held for count frames.
+struct HeadlessInputStep {
+    uint64_t count;
+    uint8_t keys;
+};
+
+struct HeadlessOptions {
+    uint64_t frames = 0;  // stop after this frame; 0 = no limit
+    uint64_t quit_at = 0; // deliver a quit event at this frame's presentation; 0 = never
+    std::vector<HeadlessInputStep> input;
+    std::vector<HeadlessShot> shots; // in frame order
+    std::string trace_path;          // empty = no trace
+    bool stats = false;
+};
+
+// Parses argv[1..argc-1] and reads the input script it names. On failure returns false
+// with one line in error naming the argument, or the script file and line.
+bool Headless_ParseArguments(int argc, const char* const* argv, HeadlessOptions& options,
+                             std::string& error);
+// Reads an input script; name is used in messages ("NAME:LINE: ...").
+bool Headless_ParseInputScript(std::istream& in, const std::string& name,
+                               std::vector<HeadlessInputStep>& steps, std::string& error);

@@ -1,0 +1,14 @@
+// zorvan-headless: the game without a window, for tests, tools and measurements.
+#include <cstdio>
+
+#include "platform/headless/headless_host.h"
+
+int main(int argc, char** argv) {
+    HeadlessOptions options;
+    std::string error;
+    if (!Headless_ParseArguments(argc, argv, options, error)) {
+        std::fprintf(stderr, "zorvan-headless: %s\n", error.c_str());
+        return 2;
+    }
+    Headless_Run(options);
+}

@@ -1,0 +1,104 @@
+// The window, its renderer and the streaming texture, and the per-frame presentation:
+// pacing to 60 frames per second (by vertical retrace on a display at a multiple of
+// 60 Hz, else by the millisecond schedule), the picture upload and the present.
+#include <cstdio>
+#include <cstring>
+
+#include "assets/data/window_icon.h"
+#include "platform/frame_pacing.h"
+#include "platform/sdl/sdl_host.h"
+#include "vdp/vdp.h"
+
+HostState Host;
+
+namespace {
+constexpr int kWindowWidth = 2 * vdp::kScreenWidth;   // 796: each picture pixel
+constexpr int kWindowHeight = 2 * vdp::kScreenHeight; // 448: becomes a 2×2 block
+constexpr int kIconSize = 16;
+
+void ReportRenderFailure() {
+    std::printf("Render_Init: %s\n", SDL_GetError());
+}
+
+// The icon is a nicety: without it the platform's default icon stays.
+void InstallWindowIcon() {
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(WindowIcon), kIconSize, kIconSize,
+                                           24, kIconSize * 3, SDL_PIXELFORMAT_RGB24);
+    if (icon == nullptr) {
+        ReportRenderFailure();
+        return;
+    }
+    SDL_SetWindowIcon(Host.window, icon);
+    SDL_FreeSurface(icon);
+}
+} // namespace
+
+int Render_Init(const SystemConfigRecord& config) {
+    Host.window =
+        SDL_CreateWindow(config.window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN);
+    if (Host.window == nullptr) {
+        ReportRenderFailure();
+        return -1;
+    }
+    InstallWindowIcon();
+    SDL_ShowWindow(Host.window);
+
+    SDL_DisplayMode mode;
+    int refresh_rate = 0;
+    if (SDL_GetWindowDisplayMode(Host.window, &mode) == 0) refresh_rate = mode.refresh_rate;
+    Host.vsync_multiple = FramePace_VsyncMultiple(refresh_rate);
+
+    Uint32 flags = Host.vsync_multiple > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
+    Host.renderer = SDL_CreateRenderer(Host.window, -1, flags);
+    if (Host.renderer == nullptr) {
+        ReportRenderFailure();
+        return -1;
+    }
+    Host.texture =
+        SDL_CreateTexture(Host.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING,
+                          vdp::kScreenWidth, vdp::kScreenHeight);
+    if (Host.texture == nullptr) {
+        ReportRenderFailure();
+        return -1;
+    }
+    return 0;
+}
+
+void Render_Shutdown() {
+    if (Host.texture != nullptr) SDL_DestroyTexture(Host.texture);
+    if (Host.renderer != nullptr) SDL_DestroyRenderer(Host.renderer);
+    if (Host.window != nullptr) SDL_DestroyWindow(Host.window);
+    Host.texture = nullptr;
+    Host.renderer = nullptr;
+    Host.window = nullptr;
+}
+
+void Render_Present(const uint32_t* picture) {
+    if (Host.vsync_multiple == 0) {
+        FramePaceStep step = FramePace_Next({Host.pace_index, Host.last_tick}, SDL_GetTicks());
+        if (step.delay != 0) SDL_Delay(step.delay);
+        Host.pace_index = step.next.pace_index;
+        Host.last_tick = step.next.last_tick;
+    }
+
+    // The frame buffer's words already have the texture's layout: rows copy unchanged.
+    // If the lock fails the texture keeps the previous picture, which is shown again.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(Host.texture, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < vdp::kScreenHeight; ++y) {
+            std::memcpy(static_cast<uint8_t*>(pixels) + size_t(pitch) * y,
+                        picture + size_t(vdp::kRowPixels) * y,
+                        vdp::kScreenWidth * sizeof(uint32_t));
+        }
+        SDL_UnlockTexture(Host.texture);
+    }
+
+    int presents = Host.vsync_multiple > 0 ? Host.vsync_multiple : 1;
+    for (int i = 0; i < presents; ++i) {
+        SDL_RenderCopy(Host.renderer, Host.texture, nullptr, nullptr);
+        SDL_RenderPresent(Host.renderer);
+    }
+}
