@@ -1,0 +1,147 @@
+// The tile-art decompressor. A stream is a header (XOR flag, pattern count), a table of
+// variable-length codes that each stand for a run of 1 to 8 pixels of one colour, and a
+// bit stream of such codes. Rows of 8 pixels are assembled from the runs and written to
+// VRAM one by one; all decoder state lives in a TileArtState so that the art queue can
+// stop after any pattern and carry on in a later frame.
+#include "assets/decomp.h"
+#include "vdp/vdp.h"
+
+TileArtCode TileArtCodeTable[kTileArtCodes];
+
+namespace {
+// Eight bits whose top six are set are not looked up: they start an inline run.
+constexpr uint32_t kEscapeSymbol = 0xFC;
+constexpr uint32_t kEscapeBits = 6;
+constexpr uint32_t kInlineRunBits = 7;
+
+// The reader keeps at least 9 valid bits after every consumption, one byte at a time,
+// which is why a stream ends with up to two bytes that no code uses.
+inline void Refill(uint32_t& buffer, uint32_t& count, const uint8_t*& in) {
+    if (count < 9) {
+        buffer = ((buffer << 8) | *in++) & 0xFFFF;
+        count += 8;
+    }
+}
+} // namespace
+
+void TileArt_ReadCodeTable(TileArtState& state) {
+    const uint8_t* in = state.source;
+    uint32_t colour = *in++;
+    if (colour != 0xFF) {
+        for (;;) {
+            uint32_t x = *in++;
+            if (x == 0xFF) break;
+            if (x >= 0x80) {
+                colour = x;
+                continue;
+            }
+            uint32_t code = *in++;
+            uint32_t length = x & 0x0F;
+            // A definition that could not fit the table is skipped rather than let it
+            // write outside it; well-formed streams never have one.
+            if (length < 1 || length > 8 || code >= (1u << length)) continue;
+            uint32_t span = 1u << (8 - length);
+            TileArtCode entry = {static_cast<uint8_t>(length),
+                                 static_cast<uint8_t>((x & 0x70) | (colour & 0x0F))};
+            TileArtCode* first = &state.code_table[code * span];
+            for (uint32_t i = 0; i < span; ++i)
+                first[i] = entry;
+        }
+    }
+    state.source = in;
+}
+
+void TileArt_DecodeRows(TileArtState& state) {
+    if (state.rows_left == 0) return;
+
+    // Work on locals; the state is written back when the last row of the call is done.
+    const uint8_t* in = state.source;
+    const TileArtCode* table = state.code_table;
+    const bool xor_mode = state.xor_mode != 0;
+    uint32_t rows_left = state.rows_left;
+    uint32_t run_left = state.run_left;
+    uint32_t colour_fill = state.run_colour * 0x11111111u; // the colour in all 8 nibbles
+    uint32_t prev_row = state.prev_row;
+    uint32_t nibbles_left = state.row_nibbles_left;
+    uint32_t row = state.row;
+    uint32_t buffer = state.bit_buffer;
+    uint32_t count = state.bit_count;
+
+    for (;;) {
+        while (run_left > 0) {
+            // As many pixels of the run as the row still takes, shifted in at once.
+            uint32_t pixels = run_left < nibbles_left ? run_left : nibbles_left;
+            uint32_t shift = 4 * pixels;
+            row = shift == 32 ? colour_fill : (row << shift) | (colour_fill >> (32 - shift));
+            run_left -= pixels;
+            nibbles_left -= pixels;
+            if (nibbles_left != 0) break;
+
+            uint32_t out = row;
+            if (xor_mode) {
+                out ^= prev_row;
+                prev_row = out;
+            }
+            const uint8_t bytes[4] = {static_cast<uint8_t>(out >> 24),
+                                      static_cast<uint8_t>(out >> 16),
+                                      static_cast<uint8_t>(out >> 8), static_cast<uint8_t>(out)};
+            VDP_WriteVRAM(bytes, 4);
+            if (--rows_left == 0) {
+                state.source = in;
+                state.rows_left = 0;
+                state.run_left = static_cast<uint8_t>(run_left);
+                state.run_colour = static_cast<uint8_t>(colour_fill & 0x0F);
+                state.prev_row = prev_row;
+                state.row_nibbles_left = 0;
+                state.row = row;
+                state.bit_buffer = static_cast<uint16_t>(buffer);
+                state.bit_count = static_cast<uint16_t>(count);
+                return;
+            }
+            row = 0;
+            nibbles_left = 8;
+        }
+
+        uint32_t symbol = (buffer >> (count - 8)) & 0xFF;
+        uint32_t run;
+        if (symbol >= kEscapeSymbol) {
+            count -= kEscapeBits;
+            Refill(buffer, count, in);
+            count -= kInlineRunBits;
+            run = (buffer >> count) & 0x7F;
+            Refill(buffer, count, in);
+        } else {
+            TileArtCode code = table[symbol];
+            count -= code.length;
+            Refill(buffer, count, in);
+            run = code.run;
+        }
+        run_left = ((run >> 4) & 7) + 1;
+        colour_fill = (run & 0x0F) * 0x11111111u;
+    }
+}
+
+void TileArt_Begin(TileArtState& state) {
+    const uint8_t* in = state.source;
+    uint32_t header = (in[0] << 8) | in[1];
+    state.source = in + 2;
+    state.xor_mode = static_cast<uint8_t>(header >> 15);
+    state.rows_left = static_cast<uint16_t>(8 * (header & 0x7FFF));
+    state.row_nibbles_left = 8;
+    state.row = 0;
+    state.prev_row = 0;
+    TileArt_ReadCodeTable(state);
+    state.bit_buffer = static_cast<uint16_t>((state.source[0] << 8) | state.source[1]);
+    state.source += 2;
+    state.bit_count = 16;
+    state.run_left = 0;
+    state.run_colour = 0;
+    TileArt_DecodeRows(state);
+}
+
+void Decomp_TileArt(const uint8_t* source) {
+    TileArtState state = {};
+    state.source = source;
+    state.code_table = TileArtCodeTable;
+    TileArt_Begin(state);
+}
