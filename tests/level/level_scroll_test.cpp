@@ -1,0 +1,89 @@
+// The differential check of edge drawing: while the camera wanders up to 16 pixels a
+// frame in every direction, the plane cells under the view (plus the block beyond its
+// right and top/bottom edges) must always equal those of a whole plane drawn afresh
+// at the new camera position.
+#include <gtest/gtest.h>
+
+#include "game/level/camera.h"
+#include "game/level/draw_changes.h"
+#include "game/level/level_draw.h"
+#include "game/objects/object.h"
+#include "level_fixture.h"
+#include "platform/frame_interrupt.h"
+#include "platform/game_main.h"
+
+using level_test::PlaneCell;
+
+namespace {
+
+constexpr uint32_t kFreshBase = 0x8000; // a spare name table for the fresh draw
+
+// Places the focus object so that the camera follow moves the camera by (mx, my),
+// |mx|, |my| <= 16, from (cx, cy): in the air, the vertical window is 64 lines tall.
+void AimCamera(int16_t cx, int16_t cy, int mx, int my) {
+    ObjectSlot& focus = ObjectTable[0];
+    focus.status = kStatusAirborne;
+    focus.set_x_pos(int16_t(cx + 183 + (mx > 0 ? 16 + mx : mx)));
+    focus.set_y_pos(int16_t(cy + 96 + (my > 0 ? 32 + my : my < 0 ? -32 + my : 0)));
+}
+
+// Compares the view's blocks, the block row above and below it and the block column
+// right of it; returns the number of differing cells.
+int CompareWithFreshDraw() {
+    const int16_t x = int16_t(CameraX >> 16), y = int16_t(CameraY >> 16);
+    Level_DrawPlane(x, y, LevelLayout, kFreshBase);
+    int differing = 0;
+    const int bx = uint16_t(x) >> 4, by = uint16_t(y) >> 4;
+    for (int row = by - 1; row <= by + 14; ++row) {
+        for (int col = bx; col <= bx + 25; ++col) {
+            for (int c = 0; c < 4; ++c) {
+                const int cell_col = col * 2 + (c & 1), cell_row = row * 2 + (c >> 1);
+                differing += PlaneCell(kPlaneABase, cell_col, cell_row) !=
+                             PlaneCell(kFreshBase, cell_col, cell_row);
+            }
+        }
+    }
+    return differing;
+}
+
+TEST(LevelScroll, EdgeStripsMatchAFreshDraw) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        level_test::FillRandomLevel(seed);
+        std::memset(Vdp.vram, 0, sizeof Vdp.vram);
+        std::memset(ObjectTable, 0, sizeof ObjectTable);
+        Camera_Reset();
+        ZoneAct = 0x0200; // a level without a moving bottom limit
+        GameMode = 3;
+        LimitLeft = 0;
+        LimitRight = 12000;
+        LimitTop = 0;
+        LimitBottom = LimitBottomTarget = 1500;
+        CameraFocusY = 96;
+        CameraX = int32_t(3000) << 16;
+        CameraY = int32_t(700) << 16;
+        Level_DrawPlane(3000, 700, LevelLayout, kPlaneABase);
+
+        level_test::Lcg rng{seed * 77};
+        int moved_cells = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            // Long runs in one direction, then a turn, so every kind of crossing occurs.
+            const int phase = (frame / 40) % 4;
+            int mx = int(rng.Next() % 17), my = int(rng.Next() % 17);
+            if (phase & 1) mx = -mx;
+            if (phase & 2) my = -my;
+            AimCamera(int16_t(CameraX >> 16), int16_t(CameraY >> 16), mx, my);
+            Camera_Update();
+            DrawCameraX = CameraX;
+            DrawCameraY = CameraY;
+            moved_cells += FgRedrawFlags != 0;
+            Level_DrawChanges();
+            ASSERT_EQ(FgRedrawFlags, 0);
+            ASSERT_EQ(CompareWithFreshDraw(), 0)
+                << "seed " << seed << " frame " << frame << " camera " << (CameraX >> 16) << ","
+                << (CameraY >> 16);
+        }
+        EXPECT_GT(moved_cells, 300); // the walk really crossed blocks most frames
+    }
+}
+
+} // namespace
