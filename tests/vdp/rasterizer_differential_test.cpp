@@ -1,0 +1,181 @@
+// The line compositor against the literal reference, on seeded random VDP states: random
+// patterns and planes, per-line and vertical scrolls, odd plane sizes, sprite chains that
+// end, loop or run over the line width budget, off-screen sprites, out-of-range sprite
+// patterns and raster splits whose callback rewrites colours, scrolls, sprites and the
+// split itself. Pictures (visible columns), priority marks and printed output must agree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "reference_rasterizer.h"
+#include "vdp/rasterizer.h"
+
+namespace {
+std::mt19937 Rng;         // builds the state of one case
+std::mt19937 CallbackRng; // drives the raster callback; reseeded identically for each run
+int CallbackCalls;
+
+int Between(int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(Rng);
+}
+bool Chance(int percent) {
+    return Between(0, 99) < percent;
+}
+
+void Put16(uint32_t address, unsigned value) {
+    const auto v = static_cast<uint16_t>(value);
+    std::memcpy(&Vdp.vram[address], &v, 2);
+}
+
+// A pattern nibble: transparent often enough for the layers beneath to show.
+uint8_t RandomPixelPair() {
+    auto nibble = [] { return Chance(35) ? 0 : Between(1, 15); };
+    return static_cast<uint8_t>(nibble() << 4 | nibble());
+}
+
+// Rewrites a few pieces of state the rest of the frame depends on, and sometimes moves
+// the split (further down, above the current line, past the picture or negative).
+void RandomRasterCallback() {
+    auto pick = [](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(CallbackRng);
+    };
+    std::printf("raster callback %d\n", ++CallbackCalls);
+    Vdp.cram[pick(0, 63)] = static_cast<uint16_t>(pick(0, 0xFFFF));
+    Vdp.cram[5] = static_cast<uint16_t>(pick(0, 0xFFFF));
+    for (int n = pick(0, 3); n > 0; --n)
+        Put16(Vdp.sprite_base + 8 * pick(0, 63) + 2 * pick(0, 3), pick(0, 0xFFFF));
+    for (int n = pick(0, 4); n > 0; --n)
+        Put16(Vdp.hscroll_base + 2 * pick(0, 447), pick(0, 0xFFFF));
+    if (pick(0, 3) == 0) Vdp.vscroll_a = static_cast<int16_t>(pick(-300, 300));
+    switch (pick(0, 5)) {
+    case 0: Vdp.raster_line = static_cast<int16_t>(Vdp.raster_line + pick(1, 40)); break;
+    case 1: Vdp.raster_line = static_cast<int16_t>(pick(-3, 0)); break;
+    case 2: Vdp.raster_line = static_cast<int16_t>(pick(224, 400)); break;
+    case 3: Vdp.raster_line = static_cast<int16_t>(pick(0, 223)); break;
+    default: break;
+    }
+}
+
+void RandomSprite(int k, int link) {
+    const uint32_t at = Vdp.sprite_base + 8 * k;
+    const int top = Chance(10) ? Between(0, 0xFFFF) : Between(96, 360);
+    static const int kEdges[] = {96, 97, 100, 103, 104, 112, 120, 124, 125, 128, 524, 525, 526};
+    int left = Chance(10) ? Between(0, 0xFFFF) : Between(90, 535);
+    if (Chance(15)) left = kEdges[Between(0, 12)]; // just on or just off a screen edge
+    int pattern = Between(0, 0x7FF);
+    if (Chance(8)) pattern = Between(0x7F0, 0x7FF); // some cells run past the last pattern
+    const int flags = Between(0, 0x1F) << 11;
+    Put16(at, top);
+    Put16(at + 2, (Between(0, 15) << 8) | (Between(0, 15) << 12) | (Between(0, 3) << 6) | link);
+    Put16(at + 4, flags | pattern);
+    Put16(at + 6, left);
+}
+
+// Links sprites into one of several chain shapes.
+void RandomSpriteChain() {
+    int order[64];
+    for (int i = 0; i < 64; ++i)
+        order[i] = i;
+    std::shuffle(order + 1, order + 64, Rng);
+    const int length = Between(1, 64);
+    const int shape = Between(0, 3);
+    for (int i = 0; i < length; ++i) {
+        int link = i + 1 < length ? order[i + 1] : 0;
+        if (i + 1 == length && shape == 1)
+            link = order[Between(1, std::max(1, length - 1))]; // loops
+        if (i + 1 == length && shape == 2)
+            link = order[i] == 0 ? 1 : order[i]; // last links to itself
+        RandomSprite(order[i], link);
+    }
+    if (shape == 3) {
+        // Many wide sprites on a band of lines, to run the line budget over.
+        const int band = Between(128, 340);
+        for (int i = 0; i < length; ++i) {
+            const uint32_t at = Vdp.sprite_base + 8 * order[i];
+            Put16(at, band + Between(-8, 8));
+            Put16(at + 2, (Vdp.vram[at + 2] & 0x3F) | 0x0C00 | (Between(0, 3) << 8));
+        }
+    }
+}
+
+void RandomState() {
+    std::memset(&Vdp, 0, sizeof Vdp);
+    for (auto& b : Vdp.vram)
+        b = RandomPixelPair();
+    for (auto& c : Vdp.cram)
+        c = static_cast<uint16_t>(Between(0, 0xFFFF));
+
+    static const uint32_t kSizes[][2] = {{64, 32}, {32, 32}, {64, 64}, {128, 32}, {32, 128},
+                                         {40, 25}, {3, 5},   {1, 1},   {4096, 1}, {1, 4096}};
+    const auto& size = kSizes[Between(0, 9)];
+    VDP_SetPlaneSize(size[0], size[1]);
+    VDP_SetPlaneALocation(Between(0, 0xE3FF));
+    VDP_SetPlaneBLocation(Between(0, 0xFFFF));
+    VDP_SetSpriteLocation(Between(0, 0xFDFF));
+    VDP_SetHScrollLocation(Between(0, 0xFCFF));
+    VDP_SetBackgroundColour(static_cast<uint8_t>(Between(0, 63)));
+    VDP_SetVScroll(static_cast<int16_t>(Chance(20) ? Between(-32768, 32767) : Between(-300, 300)),
+                   static_cast<int16_t>(Chance(20) ? Between(-32768, 32767) : Between(-300, 300)));
+
+    // Plane cells: mostly plain, some prioritised, flipped or in any palette line.
+    for (uint32_t base : {Vdp.plane_a_base, Vdp.plane_b_base})
+        for (uint32_t i = 0; i < size[0] * size[1]; ++i)
+            Put16(base + 2 * i, (Chance(25) ? 0x8000 : 0) | Between(0, 0x7FFF));
+
+    const int scroll_kind = Between(0, 2);
+    const int shared = Between(-600, 600);
+    for (int y = 0; y < vdp::kScreenHeight; ++y)
+        for (int plane = 0; plane < 2; ++plane) {
+            const int value = scroll_kind == 0   ? shared
+                              : scroll_kind == 1 ? shared + y * (plane + 1) / 3
+                                                 : Between(-32768, 32767);
+            Put16(Vdp.hscroll_base + 4 * y + 2 * plane, value);
+        }
+
+    RandomSpriteChain();
+
+    static const int kSplits[] = {-1, 0, 1, 100, 223, 224, 300, -5};
+    Vdp.raster_line = static_cast<int16_t>(Chance(40) ? Between(-2, 230) : kSplits[Between(0, 7)]);
+    Vdp.raster_callback = RandomRasterCallback;
+}
+
+ReferencePicture Expected;
+ReferencePicture Actual;
+VDPState Snapshot;
+
+TEST(RasterizerDifferential, MatchesTheLiteralReadingOnRandomStates) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        Rng.seed(seed);
+        RandomState();
+        Snapshot = Vdp;
+
+        CallbackRng.seed(seed);
+        CallbackCalls = 0;
+        testing::internal::CaptureStdout();
+        VDP_RasterizeFrame();
+        const std::string actual_output = testing::internal::GetCapturedStdout();
+        std::memcpy(Actual.frame, Vdp.frame_buffer, sizeof Actual.frame);
+        std::memcpy(Actual.priority, Vdp.priority_buffer, sizeof Actual.priority);
+
+        Vdp = Snapshot;
+        CallbackRng.seed(seed);
+        CallbackCalls = 0;
+        testing::internal::CaptureStdout();
+        Reference_RasterizeFrame(Expected);
+        const std::string expected_output = testing::internal::GetCapturedStdout();
+
+        ASSERT_EQ(actual_output, expected_output) << "seed " << seed;
+        for (int y = 0; y < vdp::kScreenHeight; ++y)
+            for (int x = vdp::kMargin; x < vdp::kMargin + vdp::kScreenWidth; ++x) {
+                ASSERT_EQ(Actual.frame[y][x], Expected.frame[y][x])
+                    << "seed " << seed << " line " << y << " column " << x - vdp::kMargin;
+                ASSERT_EQ(Actual.priority[y][x], Expected.priority[y][x])
+                    << "seed " << seed << " line " << y << " column " << x - vdp::kMargin;
+            }
+    }
+}
+} // namespace
