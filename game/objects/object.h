@@ -3,6 +3,7 @@
 // lists that the sprite builder drains, and the small routines every object uses to
 // be drawn, to remove itself and to create other objects.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -158,8 +159,9 @@ struct DisplayLevel {
 
 extern ObjectSlot ObjectTable[kObjectSlotCount];
 extern DisplayLevel DisplayQueue[kDisplayLevels];
-// Routines by object id (object_kinds.cpp). Fixed from start-up on; entry 0 is never run.
-extern ObjectRoutine ObjectDispatchTable[kObjectIdCount];
+// Routines by object id (object_kinds.cpp); entry 0 is never run. Constant during
+// play; only tests put probe routines in.
+extern std::array<ObjectRoutine, kObjectIdCount> ObjectDispatchTable;
 // While a slot's routine runs: how many slots follow it in the current pass.
 extern int32_t ObjRunCounter;
 
