@@ -17,9 +17,8 @@
 namespace {
 const HeadlessOptions* Options;
 uint64_t FramesPresented; // frames shown so far; the frame being built is this + 1
-size_t InputStep;         // current step of the input script
-uint64_t InputStepEnd;    // last frame of the current step
-size_t NextShot;          // first shot not yet written
+HeadlessInputCursor Input;
+size_t NextShot; // first shot not yet written
 std::FILE* Trace;
 std::chrono::steady_clock::time_point StartTime;
 
@@ -70,13 +69,9 @@ void HeadlessShutdown() {
     FinishRun();
 }
 
+// Called by the pad read inside the frame routine of the frame being built.
 uint8_t HeadlessReadKeys() {
-    uint64_t frame = FramesPresented + 1;
-    const std::vector<HeadlessInputStep>& steps = Options->input;
-    while (InputStep < steps.size() && frame > InputStepEnd) {
-        if (++InputStep < steps.size()) InputStepEnd += steps[InputStep].count;
-    }
-    return InputStep < steps.size() ? steps[InputStep].keys : 0;
+    return Headless_KeysAt(Options->input, Input, FramesPresented + 1);
 }
 } // namespace
 
@@ -96,8 +91,7 @@ uint64_t Headless_HashPicture(const uint32_t* picture) {
 void Headless_Run(const HeadlessOptions& options) {
     Options = &options;
     FramesPresented = 0;
-    InputStep = 0;
-    InputStepEnd = options.input.empty() ? 0 : options.input[0].count;
+    Input = {};
     NextShot = 0;
     if (!options.trace_path.empty()) {
         Trace = std::fopen(options.trace_path.c_str(), "w");

@@ -56,6 +56,15 @@ bool IsBlank(const std::string& line) {
 }
 } // namespace
 
+uint8_t Headless_KeysAt(const std::vector<HeadlessInputStep>& steps, HeadlessInputCursor& cursor,
+                        uint64_t frame) {
+    if (cursor.step_end == 0 && !steps.empty()) cursor.step_end = steps[0].count;
+    while (cursor.step < steps.size() && frame > cursor.step_end) {
+        if (++cursor.step < steps.size()) cursor.step_end += steps[cursor.step].count;
+    }
+    return cursor.step < steps.size() ? steps[cursor.step].keys : 0;
+}
+
 bool Headless_ParseInputScript(std::istream& in, const std::string& name,
                                std::vector<HeadlessInputStep>& steps, std::string& error) {
     std::string line;

@@ -5,6 +5,7 @@
 // list of up down left right a b c start, held for COUNT frames; lines starting with
 // "#" and blank lines are skipped. After the last step no key is held.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -30,6 +31,16 @@ struct HeadlessOptions {
     std::string trace_path;          // empty = no trace
     bool stats = false;
 };
+
+// Where a run stands in its input script.
+struct HeadlessInputCursor {
+    size_t step = 0;       // current step
+    uint64_t step_end = 0; // last frame of the current step; 0 = not started
+};
+
+// The keys the script holds in frame (1 = the first frame); frames must not go back.
+uint8_t Headless_KeysAt(const std::vector<HeadlessInputStep>& steps, HeadlessInputCursor& cursor,
+                        uint64_t frame);
 
 // Parses argv[1..argc-1] and reads the input script it names. On failure returns false
 // with one line in error naming the argument, or the script file and line.

@@ -1,0 +1,197 @@
+// The frame routines: what each routine number reads, uploads and counts, the one-shot
+// request, and the cleared screen.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "fake_host.h"
+#include "game/level/camera.h"
+#include "game/palette/palette.h"
+#include "platform/frame_interrupt.h"
+#include "platform/input.h"
+#include "vdp/rasterizer.h"
+#include "vdp/vdp.h"
+
+namespace {
+// Marks every buffer a routine may upload so that an upload shows in VDP memory.
+class FrameRoutineTest : public ::testing::Test {
+  protected:
+    fake_host::Installed host;
+
+    void SetUp() override {
+        std::memset(&Vdp, 0, sizeof(Vdp));
+        Vdp.raster_line = -1;
+        for (int i = 0; i < kPaletteColours; ++i) {
+            Palette[i] = uint16_t(0x0100 + i);
+            PaletteAlt[i] = uint16_t(0x0200 + i);
+        }
+        PaletteAltSelect = 0;
+        std::memset(SpriteBuffer, 0xA1, sizeof(SpriteBuffer));
+        std::memset(HScrollBuffer, 0xB2, sizeof(HScrollBuffer));
+        std::memset(PlayerArtBuffer, 0xC3, sizeof(PlayerArtBuffer));
+        PlayerArtPending = 1;
+        CountdownTimer = 5;
+        VScrollA = 7;
+        VScrollB = -3;
+        RasterSplitLine = 223;
+        CameraX = 0x01234000;
+        CameraY = 0x00568000;
+        DrawCameraX = DrawCameraY = 0;
+        PadHeld = kPadA;
+        PadPressed = 0;
+        fake_host::Keys = kPadA | kPadRight;
+    }
+
+    static bool VramIs(uint32_t address, uint8_t value, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            if (Vdp.vram[address + i] != value) return false;
+        }
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(FrameRoutineTest, EachRoutineDoesItsOwnWork) {
+    struct Case {
+        uint8_t routine;
+        bool reads_pad;
+        bool uploads;      // palette, sprite table, scroll table
+        bool level_upload; // raster split, player patterns, camera snapshot
+        bool counts_down;
+    } cases[] = {
+        {0, false, false, false, false},   {2, true, true, false, true},
+        {4, true, true, false, true},      {8, true, true, true, true},
+        {12, true, true, true, false},     {18, true, true, false, false},
+        {20, false, false, false, true},   {1, false, false, false, false},
+        {6, false, false, false, false},   {21, false, false, false, false},
+        {255, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        uint32_t frames = FrameCounter;
+        FrameRoutine = c.routine;
+        FrameInterrupt();
+        SCOPED_TRACE(int(c.routine));
+
+        EXPECT_EQ(FrameRoutine, 0);
+        EXPECT_EQ(FrameCounter, frames + 1);
+        // Any requested routine, even one that does nothing else, applies the scrolls.
+        EXPECT_EQ(Vdp.vscroll_a, c.routine != 0 ? 7 : 0);
+        EXPECT_EQ(Vdp.vscroll_b, c.routine != 0 ? -3 : 0);
+
+        EXPECT_EQ(PadHeld, c.reads_pad ? (kPadA | kPadRight) : kPadA);
+        EXPECT_EQ(PadPressed, c.reads_pad ? kPadRight : 0);
+
+        EXPECT_EQ(Vdp.cram[0], c.uploads ? 0x0100 : 0);
+        EXPECT_EQ(Vdp.cram[63], c.uploads ? 0x013F : 0);
+        EXPECT_TRUE(VramIs(0xF800, c.uploads ? 0xA1 : 0, 640));
+        EXPECT_TRUE(VramIs(0xFC00, c.uploads ? 0xB2 : 0, 896));
+        EXPECT_EQ(Vdp.vram[0xF7FF], 0);
+        EXPECT_EQ(Vdp.vram[0xFF80], 0);
+
+        EXPECT_EQ(Vdp.raster_line, c.level_upload ? 223 : -1);
+        EXPECT_TRUE(VramIs(0xF000, c.level_upload ? 0xC3 : 0, 736));
+        EXPECT_EQ(Vdp.vram[0xF2E0], 0);
+        EXPECT_EQ(PlayerArtPending, c.level_upload ? 0 : 1);
+        EXPECT_EQ(DrawCameraX, c.level_upload ? 0x01234000 : 0);
+        EXPECT_EQ(DrawCameraY, c.level_upload ? 0x00568000 : 0);
+
+        EXPECT_EQ(CountdownTimer, c.counts_down ? 4 : 5);
+    }
+}
+
+TEST_F(FrameRoutineTest, CountdownStopsAtZero) {
+    for (uint8_t routine : {2, 4, 8, 20}) {
+        CountdownTimer = 1;
+        FrameRoutine = routine;
+        FrameInterrupt();
+        EXPECT_EQ(CountdownTimer, 0) << int(routine);
+        FrameRoutine = routine;
+        FrameInterrupt();
+        EXPECT_EQ(CountdownTimer, 0) << int(routine);
+    }
+}
+
+TEST_F(FrameRoutineTest, SelectedAlternatePaletteIsUploadedInstead) {
+    PaletteAltSelect = 1;
+    for (uint8_t routine : {2, 8}) {
+        Vdp.cram[5] = 0;
+        FrameRoutine = routine;
+        FrameInterrupt();
+        EXPECT_EQ(Vdp.cram[5], 0x0205) << int(routine);
+    }
+}
+
+TEST_F(FrameRoutineTest, PlayerPatternsStayUntouchedWhenNotMarked) {
+    PlayerArtPending = 0;
+    FrameRoutine = kFrameRoutineLevel;
+    FrameInterrupt();
+    EXPECT_TRUE(VramIs(0xF000, 0, 736));
+    EXPECT_TRUE(VramIs(0xF800, 0xA1, 640)); // the rest of the level upload did run
+}
+
+TEST_F(FrameRoutineTest, RequestIsUsedUpByOneFrame) {
+    FrameRoutine = kFrameRoutineLogo;
+    FrameInterrupt();
+    int reads = fake_host::KeyReads;
+    uint32_t frames = FrameCounter;
+    std::memset(SpriteBuffer, 0x5A, sizeof(SpriteBuffer));
+
+    FrameInterrupt(); // nothing requested again
+    EXPECT_EQ(fake_host::KeyReads, reads);
+    EXPECT_EQ(CountdownTimer, 4);
+    EXPECT_TRUE(VramIs(0xF800, 0xA1, 640));
+    EXPECT_EQ(FrameCounter, frames + 1);
+}
+
+// The edge is taken against the last value read: a key that went down during a frame
+// without a pad read still counts as pressed at the next read.
+TEST_F(FrameRoutineTest, KeyPressedDuringAFrameWithoutPadReadIsPressedAtTheNextRead) {
+    PadHeld = 0;
+    fake_host::Keys = 0;
+    FrameRoutine = kFrameRoutineLogo;
+    FrameInterrupt();
+    fake_host::Keys = kPadStart;
+    FrameRoutine = kFrameRoutineCountdown;
+    FrameInterrupt();
+    EXPECT_EQ(PadPressed, 0);
+    FrameRoutine = kFrameRoutineLogo;
+    FrameInterrupt();
+    EXPECT_EQ(PadPressed, kPadStart);
+    EXPECT_EQ(PadHeld, kPadStart);
+}
+
+// Planes full of a visible pattern, a visible sprite, scrolled planes: after a cleared
+// screen and one basic frame the next picture is the backdrop alone.
+TEST_F(FrameRoutineTest, ClearedScreenShowsOnlyTheBackdrop) {
+    VDP_SetPlaneALocation(0xC000);
+    VDP_SetPlaneBLocation(0xE000);
+    VDP_SetSpriteLocation(0xF800);
+    VDP_SetHScrollLocation(0xFC00);
+    VDP_SetPlaneSize(64, 32);
+    VDP_SetBackgroundColour(0);
+    std::memset(Vdp.vram + 32, 0x11, 0xC000 - 32); // every pattern but 0 is solid colour 1
+    for (uint32_t a = 0xC000; a < 0xF000; a += 2)
+        Vdp.vram[a] = 1;                     // name words: pattern 1
+    SpriteBuffer[0] = {128, 0x0F00, 1, 144}; // 4×4 cells at the top left, last in the chain
+    std::memset(HScrollBuffer, 0x03, sizeof(HScrollBuffer));
+    for (int i = 0; i < kPaletteColours; ++i)
+        Palette[i] = 0x0EEE;
+    Palette[0] = 0x0002;
+    FrameRoutine = kFrameRoutineLogo;
+    FrameInterrupt();
+    VDP_RasterizeFrame();
+    ASSERT_NE(Vdp.frame_buffer[100][vdp::kMargin + 100], Vdp.colour_table[0]);
+
+    Game_ClearScreen();
+    FrameRoutine = kFrameRoutineLogo;
+    FrameInterrupt();
+    VDP_RasterizeFrame();
+    EXPECT_EQ(Vdp.vscroll_a, 0);
+    EXPECT_EQ(Vdp.vscroll_b, 0);
+    for (int y = 0; y < vdp::kScreenHeight; ++y) {
+        for (int x = 0; x < vdp::kScreenWidth; ++x) {
+            ASSERT_EQ(Vdp.frame_buffer[y][vdp::kMargin + x], Vdp.colour_table[0]) << x << "," << y;
+        }
+    }
+}

@@ -1,0 +1,43 @@
+// The pad bytes: which bits the keys set and how pressed edges follow the reads.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fake_host.h"
+#include "platform/input.h"
+
+namespace {
+struct Read {
+    uint8_t keys;    // what the keyboard shows at this read
+    uint8_t held;    // PadHeld after it
+    uint8_t pressed; // PadPressed after it
+};
+
+struct PadCase {
+    const char* name;
+    std::vector<Read> reads;
+};
+} // namespace
+
+TEST(Input, HeldAndPressedBytesFollowTheKeysReadEachFrame) {
+    const PadCase cases[] = {
+        {"right held for three frames", {{0x08, 0x08, 0x08}, {0x08, 0x08, 0}, {0x08, 0x08, 0}}},
+        {"A and B together", {{kPadA | kPadB, 0x50, 0x50}}},
+        {"left and right together", {{kPadLeft | kPadRight, 0x0C, 0x0C}}},
+        {"release and press again", {{0x80, 0x80, 0x80}, {0, 0, 0}, {0x80, 0x80, 0x80}}},
+        {"a second button joins", {{0x40, 0x40, 0x40}, {0x60, 0x60, 0x20}, {0x20, 0x20, 0}}},
+    };
+    fake_host::Installed host;
+    for (const PadCase& c : cases) {
+        PadHeld = PadPressed = 0;
+        Pad2Held = Pad2Pressed = 0x55; // the second pad always reads as nothing pressed
+        for (const Read& r : c.reads) {
+            fake_host::Keys = r.keys;
+            Input_UpdatePads();
+            EXPECT_EQ(PadHeld, r.held) << c.name;
+            EXPECT_EQ(PadPressed, r.pressed) << c.name;
+            EXPECT_EQ(Pad2Held, 0) << c.name;
+            EXPECT_EQ(Pad2Pressed, 0) << c.name;
+        }
+    }
+}
