@@ -22,6 +22,20 @@ inline void Refill(uint32_t& buffer, uint32_t& count, const uint8_t*& in) {
         count += 8;
     }
 }
+// Rows are collected and written to VRAM in one go where they all fit; where they do
+// not, they go one by one, so that exactly the rows past the end of VRAM are refused,
+// each with its message, as if every row had been written on its own.
+constexpr uint32_t kPendingRows = 32;
+
+void WriteRows(const uint8_t* rows, uint32_t count) {
+    if (count == 0) return;
+    if (uint64_t{Vdp.vram_cursor} + 4 * count <= vdp::kVramSize) {
+        VDP_WriteVRAM(rows, 4 * count);
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i)
+        VDP_WriteVRAM(rows + 4 * i, 4);
+}
 } // namespace
 
 void TileArt_ReadCodeTable(TileArtState& state) {
@@ -66,6 +80,9 @@ void TileArt_DecodeRows(TileArtState& state) {
     uint32_t row = state.row;
     uint32_t buffer = state.bit_buffer;
     uint32_t count = state.bit_count;
+    // Finished rows wait here and go to VRAM together.
+    uint8_t pending[4 * kPendingRows];
+    uint32_t pending_rows = 0;
 
     for (;;) {
         while (run_left > 0) {
@@ -82,11 +99,17 @@ void TileArt_DecodeRows(TileArtState& state) {
                 out ^= prev_row;
                 prev_row = out;
             }
-            const uint8_t bytes[4] = {static_cast<uint8_t>(out >> 24),
-                                      static_cast<uint8_t>(out >> 16),
-                                      static_cast<uint8_t>(out >> 8), static_cast<uint8_t>(out)};
-            VDP_WriteVRAM(bytes, 4);
+            uint8_t* bytes = pending + 4 * pending_rows;
+            bytes[0] = static_cast<uint8_t>(out >> 24);
+            bytes[1] = static_cast<uint8_t>(out >> 16);
+            bytes[2] = static_cast<uint8_t>(out >> 8);
+            bytes[3] = static_cast<uint8_t>(out);
+            if (++pending_rows == kPendingRows) {
+                WriteRows(pending, pending_rows);
+                pending_rows = 0;
+            }
             if (--rows_left == 0) {
+                WriteRows(pending, pending_rows);
                 state.source = in;
                 state.rows_left = 0;
                 state.run_left = static_cast<uint8_t>(run_left);
