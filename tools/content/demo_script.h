@@ -1,0 +1,29 @@
+// Attract-demo input scripts. A script is text, one step per line:
+//     BUTTONS FRAMES        e.g. "R 98", "RA 12", "- 74"
+// BUTTONS is "-" (nothing held) or letters from U D L R A B C (up, down, left, right and
+// the three buttons); FRAMES is how long they are held, 1 or more. '#' starts a
+// comment. Start (S) is refused: it would end the demo. A step becomes (button byte,
+// duration byte) entries: the stream's first entry counts its frames directly (0 =
+// 256), every later entry counts frames - 1, so holds longer than 256 frames are split.
+// (0, 0) entries are added until the stream has its exact entry count.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+struct DemoEntry {
+    uint8_t buttons;  // pad byte: 7 Start, 6 A, 5 C, 4 B, 3 right, 2 left, 1 down, 0 up
+    uint8_t duration; // first entry: frames (0 = 256); later: frames - 1
+};
+
+// Compiles the script text (named `file` in messages) into exactly `entry_count`
+// entries; fails when the script needs more.
+std::vector<DemoEntry> Demo_Compile(const std::string& text, const std::string& file,
+                                    size_t entry_count);
+
+// The number of frames the entries play for.
+uint32_t Demo_Frames(const std::vector<DemoEntry>& entries);
+
+} // namespace tools

@@ -1,0 +1,124 @@
+// libpng glue: indexed images in, indexed or RGB images out. libpng reports errors by
+// longjmp; every call is wrapped so that the failure surfaces as a ContentError.
+#include "content/png_image.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "content/content_error.h"
+
+namespace tools {
+namespace {
+
+struct FileCloser {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<FILE, FileCloser>;
+
+void OnPngError(png_structp png, png_const_charp message) {
+    auto* text = static_cast<std::string*>(png_get_error_ptr(png));
+    *text = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+} // namespace
+
+IndexedImage Png_ReadIndexed(const std::string& file) {
+    FilePtr f(std::fopen(file.c_str(), "rb"));
+    if (!f) Content_Fail(file, "", "cannot be opened");
+    png_byte signature[8] = {};
+    if (std::fread(signature, 1, 8, f.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0)
+        Content_Fail(file, "", "is not a PNG image");
+
+    std::string error;
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+    png_infop info = png_create_info_struct(png);
+    IndexedImage image;
+    image.file = file;
+    std::vector<png_bytep> rows;
+    volatile bool indexed = true; // read after a longjmp
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        Content_Fail(file, "", "damaged PNG: " + error);
+    }
+    png_init_io(png, f.get());
+    png_set_sig_bytes(png, 8);
+    png_read_info(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
+        indexed = false;
+    } else {
+        png_set_packing(png); // 1, 2 and 4-bit indices become one byte each
+        image.width = int(png_get_image_width(png, info));
+        image.height = int(png_get_image_height(png, info));
+        png_colorp plte = nullptr;
+        int count = 0;
+        png_get_PLTE(png, info, &plte, &count);
+        for (int i = 0; i < count; i++)
+            image.palette.push_back({plte[i].red, plte[i].green, plte[i].blue});
+        png_read_update_info(png, info);
+        image.pixels.resize(size_t(image.width) * size_t(image.height));
+        for (int y = 0; y < image.height; y++)
+            rows.push_back(&image.pixels[size_t(y) * size_t(image.width)]);
+        png_read_image(png, rows.data());
+        png_read_end(png, nullptr);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!indexed)
+        Content_Fail(file, "",
+                     "is not an indexed (palette) image; truecolour and greyscale art is refused");
+    for (int y = 0; y < image.height; y++)
+        for (int x = 0; x < image.width; x++)
+            if (image.At(x, y) >= image.palette.size())
+                Content_Fail(file, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")",
+                             "index " + std::to_string(image.At(x, y)) + " is past the palette's " +
+                                 std::to_string(image.palette.size()) + " colours");
+    return image;
+}
+
+namespace {
+
+void WritePng(const std::string& file, int width, int height, int colour_type,
+              const IndexedImage* indexed, const uint8_t* data, int bytes_per_pixel) {
+    FilePtr f(std::fopen(file.c_str(), "wb"));
+    if (!f) Content_Fail(file, "", "cannot be written");
+    std::string error;
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+    png_infop info = png_create_info_struct(png);
+    std::vector<png_color> plte;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        Content_Fail(file, "", "PNG writing failed: " + error);
+    }
+    png_init_io(png, f.get());
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, colour_type,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (indexed) {
+        for (const Rgb& c : indexed->palette)
+            plte.push_back({c.r, c.g, c.b});
+        png_set_PLTE(png, info, plte.data(), int(plte.size()));
+    }
+    png_write_info(png, info);
+    for (int y = 0; y < height; y++)
+        png_write_row(png, data + size_t(y) * size_t(width) * size_t(bytes_per_pixel));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+}
+
+} // namespace
+
+void Png_WriteIndexed(const std::string& file, const IndexedImage& image) {
+    WritePng(file, image.width, image.height, PNG_COLOR_TYPE_PALETTE, &image, image.pixels.data(),
+             1);
+}
+
+void Png_WriteRgb(const std::string& file, int width, int height, const std::vector<uint8_t>& rgb) {
+    WritePng(file, width, height, PNG_COLOR_TYPE_RGB, nullptr, rgb.data(), 3);
+}
+
+} // namespace tools

@@ -1,0 +1,344 @@
+// Cutting sprite frames into mapping pieces and compiling animation scripts.
+#include "content/sprites.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "content/content_error.h"
+#include "content/table_source.h"
+
+namespace tools {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kPieceCells = 4;           // pieces are at most 4x4 cells
+constexpr size_t kMaxFramePatterns = 23; // room in the player's pattern buffer
+
+struct Frame {
+    int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
+    bool empty = false;
+};
+
+struct Piece {
+    int left, top;      // relative to the origin
+    int w, h;           // cells
+    uint16_t first;     // first pattern (in the art, or in the frame's buffer with cues)
+    uint16_t art_first; // first pattern in the art
+};
+
+int Int(const json& j, const std::string& file, const std::string& place) {
+    if (!j.is_number_integer()) Content_Fail(file, place, "must be a whole number");
+    return j.get<int>();
+}
+
+std::vector<int> IntList(const json& j, size_t n, const std::string& file,
+                         const std::string& place) {
+    if (!j.is_array() || j.size() != n)
+        Content_Fail(file, place, "must be a list of " + std::to_string(n) + " numbers");
+    std::vector<int> v;
+    for (size_t i = 0; i < n; i++)
+        v.push_back(Int(j[i], file, place));
+    return v;
+}
+
+// Whether the cell of the frame at (cx, cy) cells from the frame's top-left has pixels.
+bool CellUsed(const IndexedImage& sheet, const Frame& f, int cx, int cy) {
+    for (int y = cy * 8; y < cy * 8 + 8 && y < f.h; y++)
+        for (int x = cx * 8; x < cx * 8 + 8 && x < f.w; x++)
+            if (sheet.At(f.x + x, f.y + y) % 16 != 0) return true;
+    return false;
+}
+
+Pattern FramePattern(const IndexedImage& sheet, const Frame& f, int cx, int cy, int line) {
+    Pattern p{};
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++) {
+            int fx = cx * 8 + x, fy = cy * 8 + y;
+            if (fx < f.w && fy < f.h)
+                Pattern_SetPixel(p, x, y, Image_Nibble(sheet, f.x + fx, f.y + fy, line));
+        }
+    return p;
+}
+
+uint8_t StepByte(const json& step, const std::string& file, const std::string& place,
+                 size_t frame_count, bool player, std::vector<uint8_t>& out) {
+    auto frame_byte = [&](long frame, int flips) {
+        long limit = player ? 0x80 : 0x20;
+        if (frame < 0 || frame >= limit)
+            Content_Fail(file, place,
+                         "frame " + std::to_string(frame) + " is outside 0.." +
+                             std::to_string(limit - 1));
+        if (frame_count && size_t(frame) >= frame_count)
+            Content_Fail(file, place,
+                         "frame " + std::to_string(frame) + " does not exist (" +
+                             std::to_string(frame_count) + " frames)");
+        out.push_back(uint8_t(frame | flips << 5));
+        return uint8_t(0);
+    };
+    if (step.is_number_integer()) return frame_byte(step.get<long>(), 0);
+    if (!step.is_string()) Content_Fail(file, place, "must be a frame number or a command");
+    std::istringstream words(step.get<std::string>());
+    std::string word;
+    words >> word;
+    long operand = -1;
+    auto need_operand = [&] {
+        if (!(words >> operand) || operand < 0 || operand > 255)
+            Content_Fail(file, place, "\"" + word + "\" needs a number 0..255");
+    };
+    if (word == "loop")
+        out.push_back(0xFF);
+    else if (word == "back")
+        need_operand(), out.push_back(0xFE), out.push_back(uint8_t(operand));
+    else if (word == "goto")
+        need_operand(), out.push_back(0xFD), out.push_back(uint8_t(operand));
+    else if (word == "routine" && !player)
+        out.push_back(0xFC);
+    else if (word == "routine2" && !player) {
+        std::string what;
+        words >> what;
+        if (what == "reset")
+            out.push_back(0xFB);
+        else if (what == "next")
+            out.push_back(0xFA);
+        else
+            Content_Fail(file, place, "\"routine2\" must be followed by reset or next");
+    } else {
+        size_t used = 0;
+        long frame = -1;
+        try {
+            frame = std::stol(word, &used);
+        } catch (const std::exception&) {
+            Content_Fail(file, place, "unknown step \"" + word + "\"");
+        }
+        std::string flips = word.substr(used);
+        if (player && !flips.empty())
+            Content_Fail(file, place, "player frames carry no mirror flags");
+        if (flips != "" && flips != "x" && flips != "y" && flips != "xy")
+            Content_Fail(file, place, "mirror flags must be x, y or xy");
+        return frame_byte(frame, (flips.find('x') != std::string::npos ? 1 : 0) |
+                                     (flips.find('y') != std::string::npos ? 2 : 0));
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<uint8_t> Anim_Build(const void* animations_json, const std::string& file,
+                                size_t frame_count, bool player) {
+    const json& list = *static_cast<const json*>(animations_json);
+    if (!list.is_array() || list.empty() || list.size() > 128)
+        Content_Fail(file, "animations", "must be a list of 1 to 128 animations");
+    if (list[0].is_null()) Content_Fail(file, "animations[0]", "animation 0 must be given");
+    std::vector<uint8_t> scripts;
+    std::vector<size_t> offsets;
+    size_t table = list.size() * 2;
+    for (size_t a = 0; a < list.size(); a++) {
+        std::string place = "animations[" + std::to_string(a) + "]";
+        const json& anim = list[a];
+        if (anim.is_null()) {
+            offsets.push_back(offsets[0]);
+            continue;
+        }
+        if (!anim.is_object() || !anim.contains("duration") || !anim.contains("steps") ||
+            !anim["steps"].is_array())
+            Content_Fail(file, place, "needs \"duration\" and a list of \"steps\"");
+        offsets.push_back(table + scripts.size());
+        const json& d = anim["duration"];
+        if (player && d.is_string()) {
+            std::string m = d.get<std::string>();
+            if (m == "walk")
+                scripts.push_back(0xFF);
+            else if (m == "roll")
+                scripts.push_back(0xFE);
+            else if (m == "push")
+                scripts.push_back(0xFD);
+            else
+                Content_Fail(file, place + ".duration", "marker must be walk, roll or push");
+        } else {
+            int duration = Int(d, file, place + ".duration");
+            if (duration < 0 || duration > 127)
+                Content_Fail(file, place + ".duration", "must be 0..127");
+            scripts.push_back(uint8_t(duration));
+        }
+        const json& steps = anim["steps"];
+        for (size_t s = 0; s < steps.size(); s++)
+            StepByte(steps[s], file, place + ".steps[" + std::to_string(s) + "]", frame_count,
+                     player, scripts);
+    }
+    std::vector<uint8_t> out;
+    for (size_t o : offsets) {
+        if (o > 0xFFFF) Content_Fail(file, "animations", "the table is larger than 64 KiB");
+        PutBE16(out, uint16_t(o));
+    }
+    out.insert(out.end(), scripts.begin(), scripts.end());
+    return out;
+}
+
+SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>* read) {
+    if (read) read->push_back(json_file);
+    json j;
+    try {
+        j = json::parse(File_Read(json_file));
+    } catch (const json::exception& e) {
+        Content_Fail(json_file, "", std::string("bad JSON: ") + e.what());
+    }
+    SpriteOutput out;
+    bool cues = j.value("frame_cues", false);
+    std::vector<Frame> frames;
+    if (j.contains("sheet")) {
+        std::string sheet_file =
+            (std::filesystem::path(json_file).parent_path() / j["sheet"].get<std::string>())
+                .string();
+        if (read) read->push_back(sheet_file);
+        IndexedImage sheet = Png_ReadIndexed(sheet_file);
+        int line = j.contains("line") ? Int(j["line"], json_file, "line") : 0;
+        if (line < 0 || line > 3) Content_Fail(json_file, "line", "palette line must be 0..3");
+        bool priority = j.value("priority", false);
+
+        if (j.contains("grid")) {
+            const json& g = j["grid"];
+            auto cell = IntList(g["cell"], 2, json_file, "grid.cell");
+            auto origin = IntList(g["origin"], 2, json_file, "grid.origin");
+            int per_row = cell[0] > 0 ? sheet.width / cell[0] : 0;
+            int count = Int(g["count"], json_file, "grid.count");
+            if (per_row <= 0 || count < 0 ||
+                (count > 0 && (count - 1) / per_row * cell[1] + cell[1] > sheet.height))
+                Content_Fail(json_file, "grid", "does not fit the sheet " + sheet_file);
+            for (int i = 0; i < count; i++)
+                frames.push_back({(i % per_row) * cell[0], (i / per_row) * cell[1], cell[0],
+                                  cell[1], origin[0], origin[1], false});
+        }
+        if (j.contains("frames")) {
+            for (size_t i = 0; i < j["frames"].size(); i++) {
+                const json& f = j["frames"][i];
+                std::string place = "frames[" + std::to_string(i) + "]";
+                if (f.value("empty", false)) {
+                    frames.push_back({0, 0, 0, 0, 0, 0, true});
+                    continue;
+                }
+                auto rect = IntList(f["rect"], 4, json_file, place + ".rect");
+                auto origin = IntList(f["origin"], 2, json_file, place + ".origin");
+                if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 ||
+                    rect[0] + rect[2] > sheet.width || rect[1] + rect[3] > sheet.height)
+                    Content_Fail(json_file, place + ".rect",
+                                 "lies outside the sheet " + sheet_file);
+                frames.push_back({rect[0], rect[1], rect[2], rect[3], origin[0], origin[1], false});
+            }
+        }
+        if (frames.empty() || frames.size() > 256)
+            Content_Fail(json_file, "frames", "must give 1 to 256 frames");
+
+        std::map<std::vector<Pattern>, uint16_t> shared; // identical pieces share patterns
+        std::vector<std::vector<uint8_t>> frame_bytes;
+        std::vector<std::vector<uint8_t>> frame_cues;
+        for (size_t fi = 0; fi < frames.size(); fi++) {
+            const Frame& f = frames[fi];
+            std::string place = "frame " + std::to_string(fi);
+            std::vector<Piece> pieces;
+            int cw = (f.w + 7) / 8, ch = (f.h + 7) / 8;
+            // Bounding box of the used cells.
+            int x0 = cw, y0 = ch, x1 = -1, y1 = -1;
+            for (int cy = 0; cy < ch && !f.empty; cy++)
+                for (int cx = 0; cx < cw; cx++)
+                    if (CellUsed(sheet, f, cx, cy))
+                        x0 = std::min(x0, cx), y0 = std::min(y0, cy), x1 = std::max(x1, cx),
+                        y1 = std::max(y1, cy);
+            for (int py = y0; py <= y1; py += kPieceCells)
+                for (int px = x0; px <= x1; px += kPieceCells) {
+                    // Shrink the piece to the cells in use.
+                    int a0 = px + kPieceCells, b0 = py + kPieceCells, a1 = -1, b1 = -1;
+                    for (int cy = py; cy < std::min(py + kPieceCells, y1 + 1); cy++)
+                        for (int cx = px; cx < std::min(px + kPieceCells, x1 + 1); cx++)
+                            if (CellUsed(sheet, f, cx, cy))
+                                a0 = std::min(a0, cx), b0 = std::min(b0, cy), a1 = std::max(a1, cx),
+                                b1 = std::max(b1, cy);
+                    if (a1 < 0) continue;
+                    std::vector<Pattern> cells; // column by column
+                    for (int cx = a0; cx <= a1; cx++)
+                        for (int cy = b0; cy <= b1; cy++)
+                            cells.push_back(FramePattern(sheet, f, cx, cy, line));
+                    auto it = shared.find(cells);
+                    uint16_t first;
+                    if (it != shared.end()) {
+                        first = it->second;
+                    } else {
+                        first = uint16_t(out.patterns.size());
+                        shared.emplace(cells, first);
+                        out.patterns.insert(out.patterns.end(), cells.begin(), cells.end());
+                    }
+                    int left = a0 * 8 - f.ox, top = b0 * 8 - f.oy;
+                    if (left < -128 || left > 127 || top < -128 || top > 127)
+                        Content_Fail(json_file, place,
+                                     "a piece lies more than 128 pixels from the origin");
+                    pieces.push_back({left, top, a1 - a0 + 1, b1 - b0 + 1, first, first});
+                }
+            if (pieces.size() > 255) Content_Fail(json_file, place, "has more than 255 pieces");
+            std::vector<uint8_t> bytes{uint8_t(pieces.size())};
+            std::vector<uint16_t> cue_words;
+            size_t buffer = 0;
+            for (Piece& p : pieces) {
+                size_t n = size_t(p.w * p.h);
+                if (cues) {
+                    // The frame's patterns are loaded one piece after another into the buffer.
+                    p.first = uint16_t(buffer);
+                    for (size_t done = 0; done < n;) {
+                        size_t run = std::min<size_t>(16, n - done);
+                        uint16_t start = uint16_t(p.art_first + done);
+                        uint16_t prev_end = cue_words.empty()
+                                                ? 0xFFFF
+                                                : uint16_t((cue_words.back() & 0x7FF) +
+                                                           (cue_words.back() >> 12) + 1);
+                        if (!cue_words.empty() && prev_end == start &&
+                            (cue_words.back() >> 12) + run <= 15) {
+                            cue_words.back() = uint16_t(cue_words.back() + (run << 12));
+                        } else {
+                            cue_words.push_back(uint16_t((run - 1) << 12 | start));
+                        }
+                        done += run;
+                    }
+                    buffer += n;
+                }
+                uint16_t word = uint16_t((priority ? 0x8000 : 0) | line << 13 | p.first);
+                bytes.push_back(uint8_t(int8_t(p.top)));
+                bytes.push_back(uint8_t((p.w - 1) << 2 | (p.h - 1)));
+                PutBE16(bytes, word);
+                bytes.push_back(uint8_t(int8_t(p.left)));
+            }
+            if (cues && buffer > kMaxFramePatterns)
+                Content_Fail(json_file, place,
+                             "needs " + std::to_string(buffer) +
+                                 " patterns; at most 23 fit the buffer");
+            frame_bytes.push_back(bytes);
+            std::vector<uint8_t> cue{uint8_t(cue_words.size())};
+            for (uint16_t w : cue_words)
+                PutBE16(cue, w);
+            frame_cues.push_back(cue);
+        }
+        if (out.patterns.size() > 0x800)
+            Content_Fail(json_file, "",
+                         "needs " + std::to_string(out.patterns.size()) +
+                             " patterns, more than 2048");
+        auto table = [](const std::vector<std::vector<uint8_t>>& parts) {
+            std::vector<uint8_t> t;
+            size_t offset = parts.size() * 2;
+            for (const auto& p : parts)
+                PutBE16(t, uint16_t(offset)), offset += p.size();
+            for (const auto& p : parts)
+                t.insert(t.end(), p.begin(), p.end());
+            return t;
+        };
+        out.mappings = table(frame_bytes);
+        if (cues) out.cues = table(frame_cues);
+        out.frame_count = frames.size();
+    }
+    if (j.contains("animations"))
+        out.animations = Anim_Build(&j["animations"], json_file, out.frame_count, cues);
+    return out;
+}
+
+} // namespace tools

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Writes the editable level sources of all zones under content/level/: each zone's
+block images (art and drawn collision), block tileset, chunk sheet, act and background
+maps with their object layers, and the shared editor tilesets.
+
+Run by hand from anywhere: python3 tools/level/artgen/make_levels.py
+The outputs are committed; edit them in Tiled (or change this generator and rerun)."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import levelkit as lk  # noqa: E402
+import meadow  # noqa: E402
+import others  # noqa: E402
+import terrain  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+OUT = os.path.join(ROOT, "content", "level")
+
+
+def write_common():
+    common = os.path.join(OUT, "common")
+    # solidity marks: none, top only, sides and bottom, all
+    w = 64
+    px = bytearray(w * 16)
+    colours = [(0, 0, 0), (0, 7, 0), (7, 3, 0), (7, 0, 0)]
+    for t in range(1, 4):
+        for y in range(16):
+            for x in range(16):
+                edge = x in (0, 15) or y in (0, 15)
+                top = y < 4
+                sides = x < 3 or x > 12 or y > 12
+                on = edge and ((t == 1 and top) or (t == 2 and sides) or t == 3) or (t == 3 and (x + y) % 4 == 0)
+                if t == 1 and y < 3:
+                    on = True
+                if on:
+                    px[y * w + t * 16 + x] = t
+    lk.write_png(os.path.join(common, "solidity.png"), w, 16, px, colours, transparent=(0,))
+    lk.write_tileset(os.path.join(common, "solidity.tsj"), "solidity", "solidity.png", w, 16, 16, 16,
+                     [{"id": t, "properties": [lk.prop("bits", "int", t)]} for t in range(4)])
+    # the alternate-path mark for act maps: a frame with a diagonal
+    a = bytearray(256 * 256)
+    for i in range(256):
+        for k in range(3):
+            for (x, y) in ((i, k), (i, 255 - k), (k, i), (255 - k, i), (i, min(255, i + k))):
+                a[y * 256 + x] = 1
+    lk.write_png(os.path.join(common, "alternate.png"), 256, 256, a, [(0, 0, 0), (7, 0, 7)], transparent=(0,))
+    lk.write_tileset(os.path.join(common, "alternate.tsj"), "alternate", "alternate.png", 256, 256, 256, 256)
+
+
+def write_zone(number, zone, palette, blocks_count, acts, backgrounds):
+    zd = os.path.join(OUT, f"zone{number}")
+    zone.kit.finish(blocks_count)
+    tiles = lk.write_kit(zd, zone.kit, palette, blocks_count)
+    lk.write_chunk_sheet(zd, zone.chunks, tiles)
+    lk.write_chunk_tileset(zd)
+    for name, (cells, objects) in acts.items():
+        lk.write_layout_map(os.path.join(zd, name + ".tmj"), cells, objects)
+    for name, cells in backgrounds.items():
+        lk.write_layout_map(os.path.join(zd, name + ".tmj"), cells, layer="background")
+    used = sum(1 for b in zone.kit.blocks if any(b.art) or any(b.solid))
+    print(f"zone {number}: {used} blocks drawn of {blocks_count}, {len(zone.chunks)} chunks")
+
+
+def main():
+    write_common()
+    z0 = meadow.build()
+    write_zone(0, z0["zone"], meadow.palette(), 439, z0["acts"], z0["backgrounds"])
+    for n, z in others.build_all():
+        write_zone(n, z["zone"], z["palette"], z["blocks"], z["acts"], z["backgrounds"])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,670 @@
+"""The coastal meadow (zone 0 and its twin zone 6): palette, terrain kit, loop, tunnel,
+water and bridge pieces, decorations and the layered sea-and-sky background."""
+
+import math
+
+import levelkit as lk
+import terrain
+
+# Palette lines 1..3 of the zone (line 0 belongs to the hero and common objects).
+# Line 1: ground. Line 2: sky, clouds, sea (colours 8..11 cycle), far islands.
+# Line 3: water, wood, near hills and cliffs of the background.
+LINE1 = [(0, 0, 0), (0, 2, 1), (1, 3, 1), (2, 5, 1), (3, 6, 1), (5, 7, 2),
+         (2, 1, 0), (4, 2, 1), (5, 3, 1), (6, 4, 2), (7, 6, 3),
+         (2, 2, 3), (4, 4, 4), (6, 6, 5), (7, 1, 1), (7, 6, 1)]
+LINE2 = [(0, 1, 4), (0, 1, 4), (0, 2, 5), (1, 3, 6), (2, 4, 7), (4, 5, 7), (6, 6, 7), (7, 7, 7),
+         (3, 4, 5), (3, 4, 7), (4, 5, 7), (5, 6, 7), (0, 2, 5), (1, 3, 6), (1, 2, 4), (2, 3, 5)]
+LINE3 = [(0, 0, 0), (0, 2, 5), (1, 3, 6), (2, 5, 7), (5, 7, 7), (7, 7, 7),
+         (2, 1, 0), (4, 2, 1), (6, 4, 2),
+         (1, 3, 2), (2, 4, 2), (3, 5, 3), (5, 6, 3), (3, 3, 3), (1, 3, 6), (2, 4, 7)]
+
+# Ground (line 1)
+G0, G1, G2, G3, G4 = 17, 18, 19, 20, 21
+S0, S1, S2, S3, S4 = 22, 23, 24, 25, 26
+R1, R2, R3 = 27, 28, 29
+FR, FY = 30, 31
+# Background (line 2)
+K1, K2, K3, K4, CL1, CL2, CL3 = 33, 34, 35, 36, 37, 38, 39
+SEA_C = (40, 41, 42, 43)
+SEA_D, SEA_M, I1, I2 = 44, 45, 46, 47
+# Water, wood, near hills (line 3)
+W1, W2, W3, W4, W5 = 49, 50, 51, 52, 53
+D0, D1, D2 = 54, 55, 56
+H1, H2, H3, H4, C1 = 57, 58, 59, 60, 61
+K3_3, K4_3 = 62, 63   # the horizon sky again on line 3, behind the near hills
+SKY_ON_3 = {K3: K3_3, K4: K4_3}
+
+
+def palette():
+    """The 64 indices of the block images: line 0 shown as greys (not used by blocks)."""
+    line0 = [(i // 2, i // 2, i // 2) for i in range(16)]
+    return line0 + LINE1 + LINE2 + LINE3
+
+
+# ---------------------------------------------------------------------------- ground
+
+GRASS_T = [5, 5, 6, 5, 4, 5, 6, 6, 5, 5, 4, 5, 5, 6, 5, 5] * 2        # grass depth, period 32
+WAVE = [round(1.6 * math.sin(2 * math.pi * x / 32)) for x in range(32)]
+PEBBLES = [(6, 21, 2.3), (22, 6, 1.6), (26, 25, 1.2), (13, 11, 1.0)]  # in a 32x32 tile
+TUFT = {3: 1, 4: 2, 5: 1, 11: 1, 19: 1, 20: 2, 27: 1}                 # x % 32 -> height
+
+
+def soil(x, y):
+    """Sandstone strata with pebbles, periodic in 32 x 32."""
+    x &= 31
+    y &= 31
+    for cx, cy, r in PEBBLES:
+        dx, dy = x + 0.5 - cx, y + 0.5 - cy
+        d = math.hypot(dx, dy)
+        if d < r + 0.6:
+            if d > r - 0.4:
+                return S0 if d > r + 0.1 else R1
+            return R3 if dx + dy < -r * 0.5 else R2
+    yy = (y + WAVE[x]) & 31
+    band, row = yy // 8, yy % 8
+    if row == 0:
+        return (S4, S3, S3, S3)[band]
+    if row == 7:
+        return (S2, S1, S0, S1)[band]
+    base = (S3, S2, S1, S2)[band]
+    if band == 2 and (x * 3 + y) % 11 == 0:
+        return S2
+    return base
+
+
+def ground_pixel(x, y, depth):
+    """Grass and soil by depth below the surface (depth >= 0)."""
+    t = GRASS_T[x & 31]
+    if depth < t:
+        d = int(depth)
+        if d == 0:
+            return G4 if (x & 3) != 1 else G3
+        if d == t - 1:
+            return G0
+        if d == 1:
+            return G3
+        if d == 2:
+            return G3 if (x + y) & 1 else G2
+        return G2 if d == 3 else G1
+    if int(depth) == t:
+        return S0
+    return soil(x, y)
+
+
+def tuft(x, depth_above):
+    """Grass tufts above the surface; depth_above counts up from 1."""
+    h = TUFT.get(x & 31, 0)
+    if depth_above <= h:
+        return G3 if depth_above == 1 else G2
+    return 0
+
+
+# ------------------------------------------------------------------------ decorations
+
+def _grid(rows, key):
+    return [[key.get(c, 0) for c in row] for row in rows]
+
+
+FLOWER_KEY = {"r": FR, "y": FY, "g": G1, "d": G0, "w": R3}
+FLOWERS = [
+    ["..r..", ".rwr.", "..r..", "..g..", ".gg.."],
+    [".y.", "ywy", ".y.", ".g.", "dg."],
+]
+ROCK = ["..aaaa..", ".abbbca.", "abbbbcca", "abcccccs"]
+ROCK_KEY = {"a": R1, "b": R3, "c": R2, "s": R1}
+
+
+def stamp(rows, key):
+    return [[key.get(c, 0) for c in row] for row in rows]
+
+
+def palm(h):
+    """A fan-leaved tree, h pixels tall to the crown: a list of (x, y, index) relative
+    to its foot (y up is negative)."""
+    px = []
+    for i in range(h):
+        t = i / h
+        cx = round(3 * math.sin(t * 2.2))
+        for dx in (-2, -1, 0, 1):
+            c = S1 if dx == -2 else (S3 if dx == -1 else (S2 if dx == 0 else S0))
+            if i % 5 == 4 and dx in (-1, 0):
+                c = S1
+            px.append((cx + dx, -i, c))
+    top = -h
+    tx = round(3 * math.sin(2.2))
+    for k in range(7):
+        ang = math.pi * (0.05 + 0.9 * k / 6)
+        length = 16 + (3 if k in (2, 4) else 0)
+        for s in range(length):
+            u = s / length
+            x = tx + math.cos(ang) * s * 1.1
+            y = top - math.sin(ang) * s * 0.8 + (u * u) * 9
+            for w in range(-1, 2):
+                c = G4 if w == -1 else (G3 if w == 0 else G1)
+                if s > length - 3:
+                    c = G1
+                px.append((round(x), round(y) + w, c))
+    # outline: dark green around leaves where free
+    taken = {(x, y) for x, y, _ in px}
+    outline = []
+    for x, y, c in px:
+        if c in (G1, G3, G4):
+            for ox, oy in ((0, 1), (1, 0), (0, -1), (-1, 0)):
+                if (x + ox, y + oy) not in taken:
+                    outline.append((x + ox, y + oy, G0))
+                    taken.add((x + ox, y + oy))
+    return outline + px
+
+
+def deco_pixels(deco):
+    """Scenery of a flat chunk column, as {(x, y offset from surface): index}."""
+    out = {}
+    if not deco:
+        return out
+    for kind, x in deco:
+        if kind == "palm" or kind == "palm2":
+            for dx, dy, c in palm(52 if kind == "palm" else 40):
+                out[(x + dx, dy - 1)] = c
+        elif kind in ("flower", "flower2"):
+            rows = FLOWERS[0 if kind == "flower" else 1]
+            g = stamp(rows, FLOWER_KEY)
+            for j, row in enumerate(g):
+                for i, c in enumerate(row):
+                    if c:
+                        out[(x + i, j - len(g))] = c
+        elif kind == "rock":
+            g = stamp(ROCK, ROCK_KEY)
+            for j, row in enumerate(g):
+                for i, c in enumerate(row):
+                    if c:
+                        out[(x + i, j - len(g) + 1)] = c
+    return out
+
+
+# ----------------------------------------------------------------------------- chunks
+
+def terrain_chunk(zone, surface, key, deco):
+    """A ground chunk: grass on the surface, strata below, scenery above."""
+    def make():
+        surf = [surface(x) for x in range(256)]
+        extra = deco_pixels(deco)
+        top_local = {x: math.floor(surf[x]) for x in range(256)}
+        marked = set()
+        for (x, dy) in extra:
+            if 0 <= x < 256:
+                y = top_local[x] + dy
+                marked.add((x // 16, y // 16))
+
+        def pixel(x, y):
+            s = surf[x]
+            if y >= s:
+                return ground_pixel(x, y, y - math.floor(s)), True
+            up = math.floor(s) - y
+            e = extra.get((x, -up))
+            if e is not None:
+                return e, False
+            return tuft(x, up), False
+
+        def props(bx, by):
+            return frozenset(["art_differs"]) if (bx, by) in marked else frozenset()
+
+        return lk.paint_chunk(zone.kit, pixel, props=props)
+    return zone.chunk(("meadow",) + key + (tuple(deco) if deco else (),), make)
+
+
+def fill_chunk(zone):
+    return terrain_chunk(zone, lambda x: -1, ("fill",), None)
+
+
+LOOP_CX, LOOP_CY, LOOP_R, LOOP_BAND = 128, 112, 84, 20
+
+
+def loop_chunks(zone, floor=196):
+    """The loop: chunk 0x35 carries the entry floor and the right and upper arcs, chunk
+    0x36 the same picture with the left arc and the exit floor solid."""
+    def pixel(x, y):
+        dx, dy = x + 0.5 - LOOP_CX, y + 0.5 - LOOP_CY
+        d = math.hypot(dx, dy)
+        if y >= floor:
+            return ground_pixel(x, y, y - floor), True
+        if d < LOOP_R:
+            return 0, False
+        depth = d - LOOP_R
+        if y < LOOP_CY:
+            if depth >= LOOP_BAND:
+                return 0, False
+            if depth >= LOOP_BAND - 1:
+                return S0, True
+        elif x < 8 or x >= 248:
+            up = floor - y
+            return tuft(x, up), False
+        elif x < 12 or x >= 244:
+            return S0, True
+        return ground_pixel(x, y, depth), True
+
+    def make(path):
+        def solidity(bx, by, has):
+            if not has:
+                return 0
+            if by * 16 >= floor - 4:
+                return lk.SOLID_ALL
+            left = bx < 8
+            if by * 16 >= LOOP_CY:   # lower half: one side per path
+                return lk.SOLID_ALL if left == (path == 2) else 0
+            return lk.SOLID_ALL
+
+        def props(bx, by):
+            p = set()
+            if LOOP_CY <= by * 16 < floor - 4:
+                p.add("priority")      # the lower arcs pass in front of the hero
+            if by * 16 < LOOP_CY:
+                d_in = min(math.hypot(bx * 16 + cx - LOOP_CX, by * 16 + cy - LOOP_CY)
+                           for cx in (0, 16) for cy in (0, 16))
+                d_out = max(math.hypot(bx * 16 + cx - LOOP_CX, by * 16 + cy - LOOP_CY)
+                            for cx in (0, 16) for cy in (0, 16))
+                if d_out > LOOP_R + LOOP_BAND - 1 and d_in < LOOP_R + LOOP_BAND:
+                    p.add("art_differs")  # the outer rim, never touched from inside
+            return frozenset(p)
+        return lk.paint_chunk(zone.kit, pixel, solidity, props)
+    a = zone.chunk(("loop", 1), lambda: make(1), 0x35)
+    b = zone.chunk(("loop", 2), lambda: make(2), 0x36)
+    return a, b
+
+
+def tunnel_chunks(zone, floor=196, hill=68, roof=160):
+    """Two chunks of a low tunnel under a hill: 0x1F with its mouth, 0x20 with its exit.
+    The roof is too low to pass standing; the layout cell forces a roll."""
+    def make(entry):
+        def pixel(x, y):
+            if y >= floor:
+                return ground_pixel(x, y, y - floor), True
+            inside = (x >= 64) if entry else (x < 192)
+            if not inside:
+                up = floor - y
+                return tuft(x, up), False
+            if y >= roof:
+                # the back wall of the tunnel: dark strata, not solid
+                c = soil(x, y)
+                return (S0 if c in (S1, S0, R1) else S1), False
+            if y >= hill:
+                if y >= roof - 2:
+                    return S0, True
+                edge = 64 if entry else 191
+                if abs(x - edge) < 1:
+                    return S0, True
+                return ground_pixel(x, y, y - hill), True
+            return tuft(x, hill - y), False
+
+        def props(bx, by):
+            if roof <= by * 16 < floor - 4 and ((bx >= 4) if entry else (bx < 12)):
+                return frozenset(["scenery"])
+            return frozenset()
+        return lk.paint_chunk(zone.kit, pixel, props=props)
+    return (zone.chunk(("tunnel", 1), lambda: make(True), 0x1F),
+            zone.chunk(("tunnel", 2), lambda: make(False), 0x20))
+
+
+def water_chunk(zone, level):
+    """A gap of water between two banks with wooden posts for a log bridge."""
+    def make():
+        floor = min(256, ((level + 88) // 8) * 8)
+        wtop = level + 40
+
+        def pixel(x, y):
+            gap = 40 <= x < 216
+            if not gap:
+                if y >= level:
+                    return ground_pixel(x, y, y - level), True
+                return tuft(x, level - y), False
+            if y >= floor:
+                return soil(x, y), True
+            post = (40 <= x < 46) or (210 <= x < 216)
+            if post and level - 6 <= y < wtop + 12:
+                lx = (x - 40) if x < 46 else (x - 210)
+                if y == level - 6 or lx in (0, 5):
+                    return D0, False
+                return (D2, D2, D1, D1, D1, D0)[lx], False
+            if y >= wtop:
+                d = y - wtop
+                if d == 0:
+                    return W5 if (x // 4) % 3 else W4, False
+                if d < 3:
+                    return W4 if (x + d) % 5 == 0 else W3, False
+                shade = 3 - min(3, (d - 3) // 10)
+                thr = lk.BAYER4[y & 3][x & 3]
+                return (W1, W2, W3, W3)[shade if thr > 7 else max(0, shade - 1)], False
+            return 0, False
+
+        def props(bx, by):
+            if 40 <= bx * 16 + 8 < 216 and by * 16 >= level - 16 and by * 16 < floor:
+                return frozenset(["scenery"])
+            return frozenset()
+        return lk.paint_chunk(zone.kit, pixel, props=props)
+    return zone.chunk(("water", level), make)
+
+
+def ledge_chunk(zone, level, y, x0, x1):
+    """Flat ground with a floating grassy ledge that can be stood on from above."""
+    def make():
+        def pixel(x, yy):
+            if yy >= level:
+                return ground_pixel(x, yy, yy - level), True
+            if x0 <= x < x1 and y <= yy < y + 16:
+                d = yy - y
+                if d == 15 or x in (x0, x1 - 1):
+                    return S0, True
+                return ground_pixel(x, yy, d), True
+            if x0 <= x < x1 and yy < y:
+                return tuft(x, y - yy), False
+            return tuft(x, level - yy), False
+
+        def solidity(bx, by, has):
+            if not has:
+                return 0
+            if by * 16 < level - 16:
+                return lk.SOLID_TOP    # jump up through it, land on top
+            return lk.SOLID_ALL
+        return lk.paint_chunk(zone.kit, pixel, solidity)
+    return zone.chunk(("ledge", level, y, x0, x1), make)
+
+
+# ------------------------------------------------------------------------- background
+
+CLOUDS = [  # (cx, cy, rx, ry) in a 512-wide period; each stays inside its band
+    (60, 14, 34, 9), (250, 18, 44, 10), (400, 12, 28, 7),
+    (150, 40, 22, 5), (330, 41, 30, 5), (470, 39, 16, 4),
+    (90, 56, 18, 3), (230, 57, 26, 3), (420, 55, 14, 3),
+]
+BANDS = [(0, 32), (32, 48), (48, 64)]
+
+
+def sky(x, y):
+    """Deep blue at the top to haze at the horizon (y 144), dithered."""
+    t = y / 144 * 3.999
+    base = int(t)
+    frac = t - base
+    shades = (K1, K2, K3, K4, K4)
+    thr = (lk.BAYER4[y & 3][x & 3] + 0.5) / 16
+    return shades[base + (1 if frac > thr else 0)]
+
+
+def cloud(x, y):
+    for cx, cy, rx, ry in CLOUDS:
+        band = next(b for b in BANDS if b[0] <= cy < b[1])
+        if not band[0] <= y < band[1]:
+            continue
+        dx = ((x - cx + 256) % 512) - 256
+        # a cloud is a few overlapping puffs on a flat base
+        inside = False
+        top = False
+        for k, off in enumerate((-0.55, 0.0, 0.5)):
+            pr = ry * (1.0 if k == 1 else 0.75)
+            px = dx - off * rx
+            py = y + 0.5 - (cy + ry * 0.25 - pr * 0.5)
+            if (px / (rx * 0.6)) ** 2 + (py / pr) ** 2 < 1 and y < cy + ry * 0.45:
+                inside = True
+                if py < -pr * 0.35:
+                    top = True
+        if inside:
+            if y >= cy + ry * 0.45 - 1.5:
+                return CL1
+            return CL3 if top else CL2
+    return 0
+
+
+def island(x, y, variant):
+    """Far islands (layer 3 band, y 64..111): hazy silhouettes standing on the horizon."""
+    shapes = {0: [], 1: [(70, 30, 90)], 2: [(40, 14, 70), (180, 26, 96)], 3: [(130, 40, 84)]}
+    for cx, w, top in shapes[variant]:
+        dx = abs(x + 0.5 - cx)
+        if dx < w:
+            h = top + (112 - top) * (dx / w) ** 1.6 + 2 * math.sin(x * 0.7)
+            if y >= h:
+                return I1 if (x - cx) > (y - top) * 0.3 else I2
+    return 0
+
+
+def hills(x, y, variant):
+    """Near hills and cliffs (layer 2 band, y 112..159), line 3, standing on the sea."""
+    forms = {0: [(120, 60, 124)], 1: [(40, 50, 128), (200, 40, 134)], 2: [], 3: [(150, 70, 118)]}
+    for cx, w, top in forms[variant]:
+        dx = x + 0.5 - cx
+        if abs(dx) < w:
+            h = top + (144 - top) * (abs(dx) / w) ** 2.2
+            if y >= h and y < 144:
+                if y < h + 2:
+                    return H4 if dx < 0 else H3
+                if y > 139:
+                    return C1 if (x + y) % 3 else H1
+                return H3 if dx < -w * 0.3 else (H2 if dx < w * 0.4 else H1)
+    return 0
+
+
+def sea(x, y):
+    """The sea from the horizon down; the four cycling colours make it shimmer."""
+    if y < 144:
+        return 0
+    d = y - 144
+    if d < 2:
+        return SEA_C[3]
+    period = 64
+    phase = (x + (d * 7) % period) % period
+    streak_len = 10 + d // 6
+    if phase < streak_len and (d % 4) in (0, 1):
+        return SEA_C[(d // 4 + x // 16) % 4]
+    thr = lk.BAYER4[y & 3][x & 3]
+    return SEA_M if thr * 6 > d else SEA_D
+
+
+def bg_chunk(zone, parity, variant):
+    def colour(x, y):
+        gx = parity * 256 + x
+        if y >= 144:
+            return sea(gx, y), False
+        if y < 64:
+            c = cloud(gx, y)
+            return (c or sky(gx, y)), False
+        if y < 112:
+            c = island(x, y, variant)
+            return (c or sky(gx, y)), False
+        c = hills(x, y, variant)
+        return (c or sky(gx, y)), False
+
+    def make():
+        px = [[colour(x, y)[0] for x in range(256)] for y in range(256)]
+        # a cell that shows a near hill takes its sky from line 3 as well
+        for cy in range(14, 18):
+            for cx in range(32):
+                cell = [(x, y) for y in range(cy * 8, cy * 8 + 8) for x in range(cx * 8, cx * 8 + 8)]
+                if any(px[y][x] >= 48 for x, y in cell):
+                    for x, y in cell:
+                        px[y][x] = SKY_ON_3.get(px[y][x], px[y][x])
+        return lk.paint_chunk(zone.kit, lambda x, y: (px[y][x], False),
+                              props=lambda bx, by: frozenset(["scenery"]))
+    return zone.chunk(("bg", parity, variant), make)
+
+
+# ---------------------------------------------------------------------------- acts
+
+FIXED_FILL = range(417, 439)   # collide through the next zone's full-square entries
+
+
+def deep_fill(zone):
+    """The chunk of solid ground under the surface: strata fill blocks drawn at the
+    fixed numbers 417..438 so that they collide as full squares."""
+    kit = zone.kit
+    full = (1,) * 256
+    for i, n in enumerate(FIXED_FILL):
+        ox, oy = (i % 2) * 16, ((i // 2) % 2) * 16
+        art = []
+        for y in range(16):
+            for x in range(16):
+                c = soil(ox + x, oy + y)
+                # each variant carries a pebble of its own, so no two are alike
+                px, py = 3 + (i * 5) % 10, 3 + (i * 7) % 10
+                d = (x - px) ** 2 + (y - py) ** 2
+                if i >= 4 and d <= 2:
+                    c = R2 if d else R3
+                elif i >= 4 and d <= 4:
+                    c = R1
+                art.append(c)
+        kit.place(n, art, full)
+    # block 416 reads the next zone's empty entry 0: a tuft of grass, scenery only
+    art = [0] * 256
+    for x, h in ((5, 3), (6, 5), (7, 4), (8, 6), (9, 3), (11, 4)):
+        for y in range(16 - h, 16):
+            art[y * 16 + x] = G4 if y == 16 - h else (G3 if y < 14 else G2)
+    kit.place(416, art, (0,) * 256, {"scenery"})
+
+    def make():
+        ch = lk.Chunk()
+        for r in range(16):
+            for c in range(16):
+                phase = (c % 2) + 2 * (r % 2)
+                variant = phase + 4 * ((c // 2 * 3 + r // 2 * 5) % 6) if (c * 7 + r * 3) % 5 == 0 else phase
+                variant = min(variant, len(FIXED_FILL) - 1)
+                if variant % 4 != phase:
+                    variant = phase
+                ch.words[r * 16 + c] = (FIXED_FILL[variant], 0, 0, lk.SOLID_ALL)
+        return ch
+    return zone.chunk(("meadow", "fill"), make)
+
+
+def meadow_terrain(zone, surface, key, deco):
+    if key == ("fill",):
+        return deep_fill(zone)
+    return terrain_chunk(zone, surface, key, deco)
+
+
+DECOS = {
+    "a": (("palm", 90), ("flower", 150), ("flower2", 200)),
+    "b": (("rock", 40), ("flower2", 120), ("palm2", 190)),
+    "c": (("flower", 30), ("flower", 70), ("flower2", 160), ("rock", 210)),
+    "d": (("palm2", 60), ("palm", 180)),
+    "e": (),
+}
+
+
+def course(zone, width, height, text):
+    """A course written as space-separated steps:
+    fN[deco] flat columns, r+N/r-N ramp (N pixels down/up over 128 px), s+N/s-N slope over
+    the whole column, L loop, T tunnel (two columns), W water gap, P ledge, y=N set level."""
+    c = terrain.Course(zone, width, height, meadow_terrain)
+    features = []
+    for step in text.split():
+        if step.startswith("y="):
+            c.y = int(step[2:])
+        elif step[0] == "f":
+            n = int("".join(ch for ch in step[1:] if ch.isdigit()) or 1)
+            d = "".join(ch for ch in step[1:] if ch.isalpha())
+            decos = [DECOS[ch] for ch in d] if d else [()]
+            c.flat(n, decos)
+        elif step[0] in "rs":
+            dy = int(step[1:])
+            (c.ramp if step[0] == "r" else c.slope)(dy)
+        elif step == "L":
+            row = c.y // 256
+            a, _ = loop_chunks(zone, c.y - row * 256)
+            features.append(("loop", c.col, c.y))
+            c.special({row: a | 0x80})
+        elif step == "T":
+            row = c.y // 256
+            t1, t2 = tunnel_chunks(zone, c.y - row * 256)
+            features.append(("tunnel", c.col, c.y))
+            c.special({row: t1})
+            c.special({row: t2})
+        elif step == "W":
+            row = c.y // 256
+            features.append(("water", c.col, c.y))
+            c.special({row: water_chunk(zone, c.y - row * 256)})
+        elif step == "P":
+            row = c.y // 256
+            local = c.y - row * 256
+            features.append(("ledge", c.col, c.y))
+            c.special({row: ledge_chunk(zone, local, local - 80, 64, 192)})
+        else:
+            raise SystemExit(f"unknown course step {step}")
+    c.fill_rest()
+    return c, features
+
+
+def objects_for(c, features, seed):
+    """Rings, enemies, springs and scenery objects along a course (first version)."""
+    objs = []
+    width_px = c.width * 256
+
+    def ground(x):
+        return int(c.surface_at.get((x // 16) * 16, 0))
+
+    def add(kind, x, y, tracked=True, subtype=0, **flags):
+        props = [("subtype", "int", subtype)]
+        if not tracked:
+            props.append(("untracked", "bool", True))
+        for k, v in flags.items():
+            props.append((k, "bool", v))
+        objs.append({"type": kind, "x": x, "y": y, "props": props})
+
+    special_cols = {f[1] for f in features} | {f[1] + 1 for f in features if f[0] == "tunnel"}
+    for col in range(1, c.col):
+        x = col * 256 + 64
+        if x > width_px - 512:
+            break
+        k = (col * 7 + seed) % 9
+        if col in special_cols:
+            continue
+        g = ground(x)
+        if k in (0, 4, 7):
+            add("ring", x, g - 32, subtype=0x15)       # a row of 6 rings
+        elif k == 1:
+            add("crab", x + 64, g - 17)
+        elif k == 2:
+            add("beetle", x + 80, g - 14)
+        elif k == 3:
+            add("bee", x + 96, g - 96)
+        elif k == 5:
+            add("ring", x + 32, g - 56, subtype=0x42)  # a short arc overhead
+            add("spring", x + 160, g - 16, subtype=0)
+        elif k == 6:
+            add("lizard", x + 40, g - 8, subtype=col & 1)
+        elif k == 8:
+            add("rock", x + 100, g - 16, tracked=False)
+    for kind, col, y in features:
+        x = col * 256
+        if kind == "water":
+            add("bridge", x + 128, y + 8, tracked=False, subtype=12)
+            add("fish", x + 100, y + 96, tracked=False)
+        elif kind == "loop":
+            add("ring", x + 128, y - 200, subtype=0x13)
+        elif kind == "ledge":
+            add("ring", x + 96, y - 120, subtype=0x13)
+            add("pillar", x + 230, y - 32, subtype=0)
+    objs.sort(key=lambda o: o["x"])
+    return objs
+
+
+ACT0 = ("y=964 f2a f1 L f1b r-64 f1c r-64 s-64 f1d r-64 f1a T f1 W f1b s64 r64 f1c "
+        "r128 f1a L f1 r-64 f1b P r-64 f1a s-64 f1c T f1 W f1 r64 f1d r64 f1b L f2a "
+        "r-64 f1 s-64 f1c r-64 f1 W f1a f2d")
+ACT1 = ("y=272 r52 f1a r64 f1b s64 r64 f1c L f1 r-64 f1a T f1d W f1 r-64 f1b "
+        "r-64 f1a P f1 s64 r64 f1c r64 f1b L f1 r-64 f1d s-64 f1a W f1 f2")
+ACT2 = ("y=964 f2b f1 r-64 f1a r-64 f1 L f1c T f1 r64 f1a W f1d s-64 f1b r-64 f1 P "
+        "r-64 f1a s64 f1c r64 f1 r64 f1b L f1 r-64 f1d W f1a r-64 f1 s-64 f1 T f1c "
+        "r64 f1 r64 f1a f3")
+
+BACKGROUND = [0, 1, 2, 0, 3, 0, 1, 0, 2, 3, 0, 1, 0, 0, 3, 2, 0, 1, 2, 0, 3, 0, 1, 0,
+              2, 3, 0, 1, 0, 0, 3, 2]
+
+
+def build():
+    zone = terrain.Zone("zone 0", 416, reserved_chunks=(0x1F, 0x20, 0x35, 0x36, 0x51))
+    # the background first: its blocks come first in the kit
+    bg = [[bg_chunk(zone, j % 2, BACKGROUND[j]) for j in range(32)]]
+    acts = {}
+    for n, (text, w, h, seed) in enumerate(((ACT0, 48, 5, 1), (ACT1, 33, 6, 4), (ACT2, 48, 6, 2))):
+        c, feats = course(zone, w, h, text)
+        acts[f"act{n}"] = (c.cells, objects_for(c, feats, seed))
+    # zone 6: a short flat stretch of the same ground for its two acts
+    twin = terrain.Course(zone, 15, 3, meadow_terrain)
+    twin.y = 388
+    twin.flat(15, [DECOS["a"], DECOS["e"], DECOS["c"]])
+    return {"zone": zone, "acts": acts, "backgrounds": {"bg": bg}, "twin": twin.cells}

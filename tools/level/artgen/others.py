@@ -1,0 +1,321 @@
+"""Zones 1..5: simple terrain kits of their own (a surface layer over a periodic fill),
+palettes, backgrounds and first layouts at their fixed sizes, with ground under every
+start position."""
+
+import math
+
+import levelkit as lk
+import terrain
+
+
+def ramp(c, *levels):
+    pass
+
+
+class Style:
+    """A zone's look: palette lines 1..3 and the painters that use them."""
+
+    def __init__(self, name, lines, top, fill, bg):
+        self.name = name
+        self.lines = lines    # three lists of 16 (r, g, b) levels: palette lines 1..3
+        self.top = top        # top(x, depth) -> index, or None below the surface layer
+        self.fill = fill      # fill(x, y) -> index, periodic in 32
+        self.bg = bg          # bg(x, y, variant) -> index
+
+    def palette(self):
+        return [(i // 2, i // 2, i // 2) for i in range(16)] + self.lines[0] + self.lines[1] + self.lines[2]
+
+
+def L1(i):
+    return 16 + i
+
+
+def L2(i):
+    return 32 + i
+
+
+def L3(i):
+    return 48 + i
+
+
+def bricks(w, h, mortar, faces, stagger=True):
+    """A brick or slab wall periodic in 32: faces = (light, mid, dark)."""
+    def f(x, y):
+        x &= 31
+        y &= 31
+        row = y // h
+        xo = (x + (w // 2 if stagger and row % 2 else 0)) % 32
+        if y % h == h - 1 or xo % w == w - 1:
+            return mortar
+        if y % h == 0 or xo % w == 0:
+            return faces[0]
+        return faces[1] if (xo // w + row) % 3 else faces[2]
+    return f
+
+
+def layered_top(colours):
+    def top(x, depth):
+        if depth < len(colours):
+            return colours[depth]
+        return None
+    return top
+
+
+def ember():
+    lines = [
+        [(0, 0, 0), (1, 1, 1), (3, 3, 3), (5, 5, 4), (6, 6, 6), (7, 7, 7), (2, 1, 1), (4, 3, 3),
+         (6, 5, 5), (7, 2, 0), (7, 4, 0), (7, 6, 1), (3, 0, 0), (5, 1, 0), (2, 2, 2), (4, 4, 4)],
+        [(1, 0, 0), (1, 0, 0), (2, 0, 1), (3, 1, 1), (4, 1, 1), (6, 2, 1), (7, 3, 1), (7, 5, 2),
+         (2, 1, 2), (3, 2, 3), (4, 3, 4), (5, 4, 5), (1, 1, 1), (2, 2, 2), (3, 3, 3), (0, 0, 0)],
+        [(0, 0, 0)] + [(i // 2, i // 3, i // 4) for i in range(1, 16)],
+    ]
+    marble = bricks(16, 8, L1(1), (L1(5), L1(4), L1(3)))
+
+    def bg(x, y, v):
+        # a glowing dusk with broken columns standing against it
+        band = min(7, max(1, (y * 7) // 256 + 1))
+        thr = lk.BAYER4[y & 3][x & 3]
+        col = x % 128
+        if 40 <= col < 64 and y > 60 + (v * 30) % 70:
+            return L2(9 + (2 if col < 46 else (1 if col < 58 else 0)))
+        return L2(band + (1 if thr < (y % 36) // 3 and band < 7 else 0))
+    return Style("ember ruins", lines, layered_top([L1(5), L1(4), L1(4), L1(1)]), marble, bg)
+
+
+def neon():
+    lines = [
+        [(0, 0, 0), (0, 0, 1), (1, 1, 3), (2, 2, 5), (3, 3, 6), (5, 5, 7), (7, 0, 5), (7, 3, 7),
+         (0, 6, 7), (3, 7, 7), (7, 7, 1), (7, 5, 0), (1, 0, 2), (2, 1, 3), (0, 3, 3), (7, 7, 7)],
+        [(0, 0, 1), (0, 0, 1), (0, 0, 2), (1, 0, 2), (1, 1, 3), (2, 1, 4), (7, 7, 3), (6, 4, 7),
+         (0, 4, 5), (3, 1, 4), (1, 2, 3), (2, 3, 4), (5, 0, 4), (0, 5, 4), (4, 4, 2), (7, 7, 7)],
+        [(0, 0, 0)] + [(i // 3, i // 3, i // 2) for i in range(1, 16)],
+    ]
+    tiles = bricks(16, 16, L1(1), (L1(5), L1(3), L1(2)), stagger=False)
+
+    def fill(x, y):
+        c = tiles(x, y)
+        if (x & 15) in (7, 8) and (y & 15) in (7, 8):
+            return L1(8 + ((x // 16 + y // 16) % 3))
+        return c
+
+    def bg(x, y, v):
+        # towers of lit windows under a dark sky
+        tower = (x // 48 * 37 + v * 11) % 5
+        top = 90 + tower * 22
+        if y >= top and (x % 48) < 40:
+            wx, wy = x % 48, y - top
+            if wx % 8 < 4 and wy % 10 < 5 and (x // 8 + y // 10 + v) % 4:
+                return L2(6 if (x // 8 * 3 + y // 10) % 5 else 7)
+            return L2(4 if wx < 36 else 3)
+        thr = lk.BAYER4[y & 3][x & 3]
+        return L2(1 + min(2, y // 80) + (1 if thr < 3 and y > 40 else 0))
+    return Style("neon arcade", lines, layered_top([L1(9), L1(8), L1(14), L1(1)]), fill, bg)
+
+
+def aqueduct():
+    lines = [
+        [(0, 0, 0), (0, 1, 1), (1, 3, 1), (2, 4, 2), (4, 6, 2), (2, 2, 2), (3, 3, 3), (4, 4, 4),
+         (5, 5, 4), (6, 6, 5), (1, 3, 5), (2, 5, 6), (5, 7, 7), (3, 2, 1), (5, 4, 2), (7, 7, 6)],
+        [(0, 1, 2), (0, 1, 2), (0, 2, 3), (1, 3, 4), (2, 4, 5), (3, 5, 6), (4, 6, 6), (6, 7, 7),
+         (1, 2, 2), (2, 3, 3), (3, 4, 4), (4, 5, 4), (1, 2, 1), (2, 3, 2), (0, 0, 1), (7, 7, 7)],
+        [(0, 0, 0)] + [(i // 3, i // 2, i // 2) for i in range(1, 16)],
+    ]
+    stone = bricks(16, 8, L1(5), (L1(9), L1(8), L1(7)))
+
+    def bg(x, y, v):
+        # arches of a great hall over still water
+        ax = x % 96
+        if y > 200:
+            return L2(2 + ((x // 4 + y) % 3 == 0))
+        r = math.hypot(ax - 48, y - 120)
+        if r < 36 or (abs(ax - 48) < 36 and y > 120):
+            return L2(1 + (y // 60))
+        return L2(9 + ((x // 16 + y // 8) % 2))
+    return Style("sunken aqueduct", lines, layered_top([L1(4), L1(3), L1(2), L1(1)]), stone, bg)
+
+
+def skyway():
+    lines = [
+        [(0, 0, 0), (0, 0, 1), (1, 1, 2), (2, 2, 3), (3, 3, 4), (5, 5, 5), (7, 7, 6), (7, 5, 1),
+         (7, 6, 3), (5, 3, 0), (2, 3, 5), (4, 5, 6), (6, 1, 1), (1, 1, 1), (3, 2, 2), (7, 7, 7)],
+        [(0, 0, 1), (0, 0, 1), (0, 0, 2), (1, 1, 3), (1, 1, 4), (2, 2, 4), (7, 7, 5), (7, 6, 3),
+         (1, 0, 2), (2, 1, 3), (3, 2, 3), (7, 4, 1), (0, 1, 2), (1, 2, 3), (5, 5, 6), (7, 7, 7)],
+        [(0, 0, 0)] + [(i // 3, i // 3, i // 2) for i in range(1, 16)],
+    ]
+
+    def girder(x, y):
+        x &= 31
+        y &= 31
+        if y < 3 or y > 28:
+            return L1(5 if y in (0, 29) else 4)
+        d = (x - y) % 32
+        e = (x + y) % 32
+        if d < 3 or e < 3:
+            return L1(4 if d == 0 or e == 0 else 3)
+        return L1(13) if (x + y) % 2 else L1(2)
+
+    def bg(x, y, v):
+        if y > 150 + ((x // 24 * 13 + v * 7) % 5) * 12:
+            if (x % 24) < 20:
+                return L2(7 if (x // 4 + y // 6) % 7 == 0 else 9)
+            return L2(8)
+        if (x * 37 + y * 91) % 211 == 0:
+            return L2(15)
+        thr = lk.BAYER4[y & 3][x & 3]
+        return L2(1 + min(3, y // 50) + (1 if thr < 4 and y > 30 else 0))
+    return Style("skyway", lines, layered_top([L1(8), L1(7), L1(9), L1(13)]), girder, bg)
+
+
+def foundry():
+    lines = [
+        [(0, 0, 0), (1, 1, 1), (2, 2, 2), (3, 3, 3), (4, 4, 5), (5, 5, 6), (6, 6, 7), (7, 7, 7),
+         (7, 3, 0), (7, 5, 0), (7, 7, 2), (4, 1, 0), (2, 1, 0), (3, 2, 1), (5, 4, 2), (6, 6, 4)],
+        [(1, 0, 0), (1, 0, 0), (2, 1, 0), (3, 1, 0), (4, 2, 0), (6, 3, 0), (7, 5, 1), (7, 7, 3),
+         (1, 1, 1), (2, 2, 2), (3, 3, 3), (4, 4, 4), (5, 2, 1), (2, 1, 1), (3, 2, 2), (7, 7, 7)],
+        [(0, 0, 0)] + [(i // 2, i // 3, i // 4) for i in range(1, 16)],
+    ]
+    plates = bricks(32, 16, L1(1), (L1(5), L1(4), L1(3)), stagger=False)
+
+    def fill(x, y):
+        xm, ym = x & 31, y & 15
+        if (xm in (3, 28)) and (ym in (3, 12)):
+            return L1(7)
+        if (xm in (4, 29)) and (ym in (4, 13)):
+            return L1(2)
+        return plates(x, y)
+
+    def bg(x, y, v):
+        # riveted wall with furnace glow below
+        if y > 190:
+            return L2(3 + min(4, (y - 190) // 14 + ((x // 3 + y) % 4 == 0)))
+        xm, ym = x % 64, y % 48
+        if xm < 2 or ym < 2:
+            return L2(8)
+        if xm in (6, 58) and ym in (6, 42):
+            return L2(11)
+        return L2(9 + ((x // 64 + y // 48 + v) % 2))
+    return Style("foundry", lines, layered_top([L1(10), L1(9), L1(8), L1(11)]), fill, bg)
+
+
+def generic_terrain(style, fixed_fill=None):
+    def terrain_fn(zone, surface, key, deco):
+        def make():
+            if key == ("fill",) and fixed_fill:
+                ch = lk.Chunk()
+                for r in range(16):
+                    for c in range(16):
+                        ch.words[r * 16 + c] = (fixed_fill[(r % 2) * 2 + (c % 2)], 0, 0, lk.SOLID_ALL)
+                return ch
+            surf = [surface(x) for x in range(256)]
+
+            def pixel(x, y):
+                s = surf[x]
+                if y >= s:
+                    t = style.top(x, int(y - math.floor(s)))
+                    return (t if t is not None else style.fill(x, y)), True
+                return 0, False
+            return lk.paint_chunk(zone.kit, pixel)
+        return zone.chunk((style.name,) + key, make)
+    return terrain_fn
+
+
+def background(zone, style, variant):
+    def make():
+        return lk.paint_chunk(zone.kit, lambda x, y: (style.bg(x, y, variant), False),
+                              props=lambda bx, by: frozenset(["scenery"]))
+    return zone.chunk(("bg", style.name, variant), make)
+
+
+def bg_layout(zone, style, w, h, variants=3):
+    return [[background(zone, style, (c + r) % variants) for c in range(w)] for r in range(h)]
+
+
+def course(zone, style, w, h, start_y, steps, fixed_fill=None):
+    """steps: a list of ('f', n) flat columns or ('r', dy) ramps."""
+    c = terrain.Course(zone, w, h, generic_terrain(style, fixed_fill))
+    c.y = start_y
+    for kind, v in steps:
+        if kind == "f":
+            c.flat(v)
+        elif kind == "r":
+            c.ramp(v)
+        else:
+            c.slope(v)
+    c.fill_rest()
+    return c
+
+
+def place_rings(c, seed):
+    objs = []
+    for col in range(1, c.col - 1, 3):
+        x = col * 256 + 96 + (seed * 16) % 64
+        y = int(c.surface_at.get((x // 16) * 16, 0)) - 32
+        if 16 <= y < 4096:
+            objs.append({"type": "ring", "x": x, "y": y, "props": [("subtype", "int", 0x13)]})
+    return objs
+
+
+def full_blocks(zone, style, first, count):
+    """Full-square fill blocks at fixed numbers: zone 1's first ones are what zone 0's
+    blocks past its own collision entries collide as."""
+    ids = []
+    for i in range(count):
+        n = first + i
+        art = [style.fill(x + (i % 2) * 16, y + ((i // 2) % 2) * 16 + (i // 4) * 8)
+               for y in range(16) for x in range(16)]
+        zone.kit.place(n, art, (1,) * 256)
+        ids.append(n)
+    return ids
+
+
+def build_zone(number, style, blocks, acts, bgs):
+    zone = terrain.Zone(f"zone {number}", blocks)
+    fixed = None
+    if number == 1:
+        fixed = full_blocks(zone, style, 1, 22)
+        zone.kit.blocks.extend(zone.kit.fixed[n] for n in range(1, 23))
+        for n in range(1, 23):
+            b = zone.kit.blocks[n]
+            zone.kit.index[(b.art, b.solid, b.props)] = n
+        fixed = fixed[:4]
+    backgrounds = {name: bg_layout(zone, style, w, h) for name, (w, h) in bgs.items()}
+    out = {}
+    for n, (w, h, y, steps) in acts.items():
+        c = course(zone, style, w, h, y, steps, fixed)
+        out[f"act{n}"] = (c.cells, place_rings(c, n))
+    return {"zone": zone, "palette": style.palette(), "blocks": blocks, "acts": out,
+            "backgrounds": backgrounds}
+
+
+F, R, S = "f", "r", "s"
+
+
+def build_all():
+    zones = []
+    zones.append((1, build_zone(1, ember(), 196, {
+        0: (32, 8, 128, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 2), (R, 64), (F, 4), (R, -64), (F, 3)]),
+        1: (19, 8, 256, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, -64), (F, 4)]),
+        2: (35, 8, 768, [(F, 3), (R, -64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 4), (R, 64), (F, 3), (R, -64)]),
+        3: (23, 8, 20, [(F, 14), (R, 64), (F, 3), (R, 64)]),
+    }, {"bg": (32, 8)})))
+    zones.append((2, build_zone(2, neon(), 372, {
+        0: (26, 6, 634, [(F, 3), (R, -64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 3), (R, -64)]),
+        1: (27, 6, 634, [(F, 2), (R, 64), (F, 2), (R, -64), (F, 4), (S, -64), (F, 3)]),
+        2: (28, 8, 378, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 3), (R, 64)]),
+    }, {"bg0": (20, 6), "bg1": (24, 6), "bg2": (23, 7)})))
+    zones.append((3, build_zone(3, aqueduct(), 414, {
+        0: (34, 8, 736, [(F, 3), (R, -64), (F, 3), (R, 64), (F, 2), (S, 64), (F, 3), (R, -64), (F, 2)]),
+        1: (34, 7, 352, [(F, 3), (R, 64), (F, 3), (R, 64), (F, 2), (S, 64), (F, 3), (R, -64)]),
+        2: (35, 8, 352, [(F, 2), (R, 64), (F, 2), (S, 64), (F, 3), (R, 64), (F, 3), (R, 64), (F, 2)]),
+    }, {"bg": (24, 5)})))
+    zones.append((4, build_zone(4, skyway(), 431, {
+        0: (37, 5, 977, [(F, 3), (R, -64), (F, 3), (R, -64), (F, 2), (S, 64), (F, 4), (R, 64), (F, 2)]),
+        1: (43, 6, 465, [(F, 3), (R, 64), (F, 3), (R, 64), (F, 2), (S, 64), (F, 3), (R, -64), (F, 3)]),
+        2: (49, 7, 256, [(F, 3), (R, 64), (F, 3), (R, 64), (F, 3), (S, 64), (F, 3), (R, 64), (F, 3), (R, 64)]),
+    }, {"bg": (28, 2)})))
+    zones.append((5, build_zone(5, foundry(), 602, {
+        0: (36, 8, 1184, [(F, 3), (R, -64), (F, 3), (R, 64), (F, 2), (S, -64), (F, 4), (R, 64), (F, 3)]),
+        1: (40, 8, 1888, [(F, 3), (R, -64), (F, 3), (R, -64), (F, 3), (R, -64), (F, 3), (R, -64), (F, 3),
+                          (R, -64), (F, 3), (R, -64), (F, 3), (R, -32), (F, 6)]),
+    }, {"bg0": (30, 2), "bg1": (60, 6)})))
+    return zones

@@ -1,0 +1,93 @@
+// Reading the maps and tilesets that the Tiled editor (version 1.8) writes as JSON:
+// finite orthogonal maps whose tile layers are CSV arrays or base64 strings (raw, zlib
+// or gzip), external tilesets (.tsj) with per-tile custom properties, and object layers.
+// Everything the level tool needs is checked here with messages that name the file and
+// the cell; a tile id is resolved to (tileset, local id, flips) by its firstgid.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace level {
+
+// One custom property, kept as Tiled wrote it: bool, int, float or string.
+struct TiledProperty {
+    std::string type;
+    std::string text;  // string values
+    double number = 0; // int, float and bool (1/0) values
+};
+using TiledProperties = std::map<std::string, TiledProperty>;
+
+struct TiledTileset {
+    std::string file;        // the .tsj, as named by the map (resolved path)
+    std::string name;
+    int first_gid = 0;
+    int tile_count = 0;
+    int tile_width = 0;
+    int tile_height = 0;
+    std::string image;       // resolved path of the tileset picture
+    std::map<int, TiledProperties> tile_properties;  // local id -> properties
+};
+
+struct TiledObject {
+    int id = 0;
+    std::string type;        // Tiled 1.8's "type" (later versions call it "class")
+    double x = 0, y = 0, width = 0, height = 0;
+    uint32_t gid = 0;        // tile objects only
+    bool point = false;
+    TiledProperties properties;
+};
+
+struct TiledLayer {
+    std::string name;
+    std::string type;        // "tilelayer" or "objectgroup"
+    int width = 0, height = 0;
+    std::vector<uint32_t> data;      // global tile ids with their flip bits
+    std::vector<TiledObject> objects;
+};
+
+struct TiledMap {
+    std::string file;
+    int width = 0, height = 0;       // in tiles
+    int tile_width = 0, tile_height = 0;
+    std::vector<TiledTileset> tilesets;
+    std::vector<TiledLayer> layers;
+    TiledProperties properties;
+
+    const TiledLayer* Layer(const std::string& name) const;
+    // The layer, or a failure naming the map and the missing layer.
+    const TiledLayer& RequireLayer(const std::string& name, const std::string& type) const;
+};
+
+constexpr uint32_t kTiledFlipX = 0x80000000u;
+constexpr uint32_t kTiledFlipY = 0x40000000u;
+constexpr uint32_t kTiledFlipDiagonal = 0x20000000u;
+constexpr uint32_t kTiledRotateHex = 0x10000000u;
+constexpr uint32_t kTiledGidMask = 0x0FFFFFFFu;
+
+// A cell's tile: tileset index (-1 for an empty cell) and its local id.
+struct TiledCell {
+    int tileset = -1;
+    int local = 0;
+    bool flip_x = false;
+    bool flip_y = false;
+};
+
+// Reads a map and the tilesets it names. Fails on infinite maps, non-orthogonal maps,
+// unreadable layer data and layers whose size is not the map's.
+TiledMap Tiled_ReadMap(const std::string& file);
+TiledTileset Tiled_ReadTileset(const std::string& file, int first_gid);
+
+// Resolves a cell of a tile layer. Fails on the diagonal flip and the hexagonal
+// rotation flag (which have no meaning for blocks) and on ids of no tileset, naming the
+// map, the layer and the cell.
+TiledCell Tiled_Resolve(const TiledMap& map, const TiledLayer& layer, int x, int y);
+
+// "cell (x, y)" for messages.
+std::string Tiled_CellName(int x, int y);
+
+bool Tiled_Bool(const TiledProperties& p, const std::string& name, bool fallback);
+long Tiled_Int(const TiledProperties& p, const std::string& name, long fallback);
+
+} // namespace level
