@@ -1,0 +1,15 @@
+// The routine of every object id. A kind's engineer adds one line below when its
+// routine exists; every other id keeps Obj_Unload and removes itself on its first run.
+#include "game/objects/object_kinds.h"
+#include "game/objects/object.h"
+
+static constexpr std::array<ObjectRoutine, kObjectIdCount> Obj_BuildDispatchTable() {
+    std::array<ObjectRoutine, kObjectIdCount> t{};
+    for (ObjectRoutine& r : t)
+        r = Obj_Unload;
+    t[0] = nullptr; // id 0 is a free slot and never runs
+    t[kObjIdIdle] = Obj_Idle;
+    return t;
+}
+
+constinit std::array<ObjectRoutine, kObjectIdCount> ObjectDispatchTable = Obj_BuildDispatchTable();
