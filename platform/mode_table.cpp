@@ -2,6 +2,7 @@
 // not yet written) restart the game from the logo screen.
 #include "platform/mode_table.h"
 
+#include "game/screens/title.h"
 #include "platform/frame_interrupt.h"
 
 void BlankScreen_Main() {
@@ -13,7 +14,7 @@ void BlankScreen_Main() {
 
 const ModeRoutine GameModeTable[kGameModeCount] = {
     BlankScreen_Main, // 0: logo screen (stand-in until the logo screen exists)
-    nullptr,          // 1: title screen
+    Title_Main,       // 1: title screen
     nullptr,          // 2: level, attract demo
     nullptr,          // 3: level, normal play
     nullptr,          // 4

@@ -2,6 +2,7 @@
 // routine exists; every other id keeps Obj_Unload and removes itself on its first run.
 #include "game/objects/object_kinds.h"
 #include "game/objects/object.h"
+#include "game/screens/title.h"
 
 static constexpr std::array<ObjectRoutine, kObjectIdCount> Obj_BuildDispatchTable() {
     std::array<ObjectRoutine, kObjectIdCount> t{};
@@ -9,6 +10,9 @@ static constexpr std::array<ObjectRoutine, kObjectIdCount> Obj_BuildDispatchTabl
         r = Obj_Unload;
     t[0] = nullptr; // id 0 is a free slot and never runs
     t[kObjIdIdle] = Obj_Idle;
+    t[kObjIdTitleMascot] = TitleMascot_Main;
+    t[kObjIdPressStart] = TitleBanner_Main;
+    t[kObjIdCredits] = CreditsText_Main;
     return t;
 }
 

@@ -11,6 +11,12 @@ extern const uint16_t DemoZoneList[4];
 // Index of the next DemoZoneList entry; survives visits to the title.
 extern uint8_t DemoCounter;
 
+// The title objects' own mappings and scripts (the layouts are fixed, so they are
+// tables of the program rather than drawn sprite sheets).
+extern const uint8_t* const TitleBannerMappings; // 0 blank, 1 PRESS START TO RUN, 2 mask, 3 mark
+extern const uint8_t TitleBannerAnim[];          // frames 0 and 1, 32 runs each
+extern const uint8_t* const CreditsTextMappings; // 11 frames of 2 x 2-cell letters
+
 // The mode-1 routine. Returns with GameMode 2, 3 or 4 and the counters set.
 void Title_Main();
 

@@ -100,7 +100,31 @@ def draw_figure(frame):
     return img
 
 
+MARK = [
+    "...#............",
+    "..#8#.....###...",
+    ".#888#...#545#..",
+    "#88988#..#454#..",
+    ".#888#...#545#..",
+    "..#8#.....###...",
+    "...#............",
+    "................",
+]
+
+
+def mark():
+    """The small mark beside the emblem: a gold sparkle and a teal bead (16 x 8)."""
+    img = px.canvas(16, 8)
+    px.stamp(img, MARK, 0, 0, {"#": A_OUT, "8": A2, "9": CREAM, "4": T3, "5": T4})
+    for y in range(8):
+        for x in range(9, 16):
+            if img[y][x] == A_OUT:
+                img[y][x] = T_OUT
+    return img
+
+
 def main(out_dir, preview_dir=None):
+    px.write_png(os.path.join(out_dir, "mark.png"), mark(), LINE1)
     sheet = px.canvas(FW * 8, FH)
     for f in range(8):
         px.blit(sheet, draw_figure(f), f * FW, 0)

@@ -1,0 +1,193 @@
+// The title screen (game mode 1): the credits page fades in and out, then the emblem
+// stands on plane A over the first zone's background, which scrolls right with its
+// parallax on plane B while the hero rises out of the emblem and PRESS START blinks.
+// Start begins a game; after 376 + 30 frames without it the next attract demo starts.
+#include "game/screens/title.h"
+
+#include <cstring>
+
+#include "assets/art_queue.h"
+#include "assets/data/art_streams.h"
+#include "assets/decomp.h"
+#include "content/title/title_assets.h"
+#include "game/level/camera.h"
+#include "game/level/level_draw.h"
+#include "game/level/level_load.h"
+#include "game/objects/object.h"
+#include "game/objects/object_kinds.h"
+#include "game/objects/sprite_build.h"
+#include "game/palette/cycle.h"
+#include "game/palette/fade.h"
+#include "game/palette/palette.h"
+#include "game/screens/title_counters.h"
+#include "platform/frame_interrupt.h"
+#include "platform/game_main.h"
+#include "platform/input.h"
+#include "vdp/vdp.h"
+
+const uint16_t DemoZoneList[4] = {0x0000, 0x0200, 0x0400, 0x0600};
+uint8_t DemoCounter;
+
+namespace {
+constexpr uint16_t kTitleFrames = 376; // phase 1: objects run, Start is honoured
+constexpr uint16_t kTailFrames = 30;   // phase 2: objects frozen, still waiting for Start
+constexpr uint16_t kDemoToLogo = 0x0600;
+constexpr uint8_t kCreditsPalette = 3;
+constexpr uint8_t kTitlePalette = 1;
+constexpr uint8_t kTitleArtList = 0;
+
+// Counters of a fresh game, for real play and for the attract demos alike.
+void ResetCounters() {
+    Lives = 3;
+    Rings = 0;
+    Score = 0;
+    NextLifeScore = 5000;
+}
+
+void StartGame() {
+    GameMode = 3;
+    ResetCounters();
+}
+
+void StartDemo() {
+    DemoMode = 1;
+    const uint16_t zone_act = DemoZoneList[DemoCounter];
+    DemoCounter = DemoCounter + 1 >= 4 ? 0 : uint8_t(DemoCounter + 1);
+    if (zone_act == kDemoToLogo) {
+        // Every fourth time-out: mode 4 has no routine, so the attract cycle restarts
+        // from the logo screen.
+        ZoneAct = 0;
+        GameMode = 4;
+    } else {
+        ZoneAct = zone_act;
+        GameMode = 2;
+    }
+    ResetCounters();
+}
+
+void ShowCredits() {
+    ArtQueue_Clear();
+    Palette_FadeOut();
+    VDP_SetPlaneALocation(kPlaneABase);
+    VDP_SetPlaneBLocation(kPlaneBBase);
+    VDP_SetBackgroundColour(32);
+    PaletteAltSelect = 0;
+    Game_ClearScreen();
+    Obj_ClearAll();
+
+    VDP_SeekVRAM(0x0000);
+    Decomp_TileArt(CreditsArt);
+    VDP_SeekVRAM(0x14C0);
+    Decomp_TileArt(CreditsFont);
+    PlaneMap_Upload(CreditsPageMap, 0xC00A, 40, 24);
+
+    std::memset(PaletteTarget, 0, sizeof PaletteTarget);
+    Palette_LoadTarget(kCreditsPalette);
+
+    ObjectTable[2].id = kObjIdCredits;
+    Obj_RunAll();
+    Sprite_BuildTable();
+    Palette_FadeInAll();
+}
+
+void PrepareTitle() {
+    VDP_SeekVRAM(0x4000);
+    Decomp_TileArt(TitleArt);
+    VDP_SeekVRAM(0x6000);
+    Decomp_TileArt(TitleMascotArt);
+    VDP_SeekVRAM(0xA200);
+    Decomp_TileArt(TitleMarkArt);
+
+    ZoneAct = 0;
+    DemoMode = 0;
+    PaletteCycleTimer = 0;
+
+    // The first zone's level set-up; slot 0 stands in for the player as the camera's
+    // focus, 39 pixels ahead of the start point.
+    Level_InitStart();
+    Camera_Update();
+    Level_LoadChunksBlocks();
+    Level_LoadLayout();
+    ObjectSlot& focus = ObjectTable[0];
+    focus.set_x_pos(int16_t(focus.x_pos() + 39));
+
+    Palette_FadeOut();
+    Game_ClearScreen();
+    Level_DrawPlane(int16_t(Bg1CameraX >> 16), int16_t(Bg1CameraY >> 16),
+                    LevelLayout + kLayoutBgColumn, kPlaneBBase);
+    PlaneMap_Upload(TitleEmblemMap, 0xC210, 34, 22);
+
+    VDP_SeekVRAM(0x0000);
+    Decomp_TileArt(ArtLists[4]->entries[0].source);
+    Palette_LoadTarget(kTitlePalette);
+
+    // Slot 2: PRESS START; slot 1: the mascot; slot 3: the mark; slot 4: the sprite mask.
+    std::memset(&ObjectTable[2], 0, sizeof(ObjectSlot));
+    ObjectTable[2].id = kObjIdPressStart;
+    ObjectTable[1].id = kObjIdTitleMascot;
+    ObjectTable[3].id = kObjIdPressStart;
+    ObjectTable[3].frame = 3;
+    ObjectTable[4].id = kObjIdPressStart;
+    ObjectTable[4].frame = 2;
+
+    CountdownTimer = kTitleFrames;
+    Obj_RunAll();
+    Camera_Update();
+    Sprite_BuildTable();
+    ArtQueue_Replace(kTitleArtList);
+    Palette_FadeInAll();
+}
+
+// One frame of the title's game loop; the objects run only in the first phase.
+void TitleFrame(bool objects) {
+    FrameRoutine = kFrameRoutineTitle;
+    WaitForFrame();
+    if (objects) {
+        Obj_RunAll();
+        Camera_Update();
+        Sprite_BuildTable();
+        ArtQueue_BeginEntry();
+        Palette_CycleTitle();
+    } else {
+        Camera_Update();
+        Palette_CycleZone();
+        ArtQueue_BeginEntry();
+    }
+    ObjectSlot& focus = ObjectTable[0];
+    focus.set_x_pos(int16_t(focus.x_pos() + 2));
+}
+
+// Only Start counts; the other buttons are dropped from this frame's presses.
+bool StartPressed() {
+    PadPressed &= kPadStart;
+    return PadPressed != 0;
+}
+} // namespace
+
+void Title_Main() {
+    ShowCredits();
+    PrepareTitle();
+
+    // Phase 1: a Start press in the frame the countdown ends is not looked at.
+    for (;;) {
+        TitleFrame(true);
+        if (CountdownTimer == 0) break;
+        if (StartPressed()) {
+            StartGame();
+            return;
+        }
+    }
+    // Phase 2: the sprites stay as phase 1 left them.
+    CountdownTimer = kTailFrames;
+    for (;;) {
+        TitleFrame(false);
+        if (StartPressed()) {
+            StartGame();
+            return;
+        }
+        if (CountdownTimer == 0) {
+            StartDemo();
+            return;
+        }
+    }
+}
