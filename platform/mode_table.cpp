@@ -2,6 +2,8 @@
 // not yet written) restart the game from the logo screen.
 #include "platform/mode_table.h"
 
+#include "game/screens/intro.h"
+#include "game/screens/logo.h"
 #include "game/screens/title.h"
 #include "platform/frame_interrupt.h"
 
@@ -13,7 +15,7 @@ void BlankScreen_Main() {
 }
 
 const ModeRoutine GameModeTable[kGameModeCount] = {
-    BlankScreen_Main, // 0: logo screen (stand-in until the logo screen exists)
+    Logo_Main,        // 0: logo screen
     Title_Main,       // 1: title screen
     nullptr,          // 2: level, attract demo
     nullptr,          // 3: level, normal play
@@ -21,5 +23,5 @@ const ModeRoutine GameModeTable[kGameModeCount] = {
     nullptr,          // 5
     nullptr,          // 6
     nullptr,          // 7
-    nullptr,          // 8: intro scene
+    Intro_Main,       // 8: intro scene
 };

@@ -318,3 +318,27 @@ def render_map(words, w, h, cells, base):
             for x in range(8):
                 img[cy * 8 + y][cx * 8 + x] = c[y][x]
     return img
+
+
+def sheet_exact(cells, limit):
+    """A pattern sheet whose cells are exactly the patterns, padded with blank patterns
+    only as far as a whole last row needs and the limit allows (the content tools read
+    every cell of the sheet as one pattern)."""
+    n = len(cells)
+    for per_row in range(16, 7, -1):
+        padded = -(-n // per_row) * per_row
+        if padded <= limit:
+            return sheet(list(cells) + [BLANK] * (padded - n), per_row)
+    return sheet(cells, n)
+
+
+def reflow(cells, per_row):
+    """Cells laid out one after another, per_row to a row (the count must fill the rows):
+    a plane map cut from this picture is the cells' words in sequence."""
+    assert len(cells) % per_row == 0, (len(cells), per_row)
+    return sheet(cells, per_row)
+
+
+def cells_of(image):
+    """Every cell of an image, row by row."""
+    return [cell_at(image, cx, cy) for cy in range(len(image) // 8) for cx in range(len(image[0]) // 8)]

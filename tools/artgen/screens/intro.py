@@ -106,8 +106,8 @@ def critter_bunny():
         (lambda x, y: A.sd_segment(x, y, 20, 10, 24, 1.5, 2.6), FUR, 2, 0.1, True),
         (lambda x, y: A.sd_segment(x, y, 8, 19, 4, 13, 2.2), FUR, 2, 0.1, True),  # arms up
         (lambda x, y: A.sd_segment(x, y, 24, 19, 28, 13, 2.2), FUR, 2, 0.1, True),
-        (lambda x, y: A.sd_segment(x, y, 11, 27, 10, 30, 2.2), FUR, 2, 0.0, True),  # feet
-        (lambda x, y: A.sd_segment(x, y, 21, 27, 22, 30, 2.2), FUR, 2, 0.0, True),
+        (lambda x, y: A.sd_segment(x, y, 11, 27, 6, 30, 2.2), FUR, 2, 0.0, True),  # feet, planted wide
+        (lambda x, y: A.sd_segment(x, y, 21, 27, 26, 30, 2.2), FUR, 2, 0.0, True),
         (lambda x, y: A.sd_ellipse_approx(x, y, 16, 22, 8.5, 7.5), FUR, 6, 0.05, True),  # body
         (lambda x, y: A.sd_circle(x, y, 16, 13, 7.5), FUR, 6, 0.05, True),  # head
         (lambda x, y: A.sd_ellipse_approx(x, y, 16, 23.5, 4.5, 4.5), BELLY, 3, 0.2, False),
@@ -127,6 +127,7 @@ def critter_squirrel():
     parts = [
         (lambda x, y: A.sd_circle(x, y, 25, 12, 6.5), FUR, 4, 0.1, True),  # curled tail
         (lambda x, y: A.sd_segment(x, y, 22, 22, 25, 16, 3.5), FUR, 3, 0.1, True),
+        (lambda x, y: A.sd_segment(x, y, 18, 27, 26, 25, 3.0), FUR, 3, 0.1, True),  # tail base
         (lambda x, y: A.sd_polygon(x, y, [(6, 11), (7, 3), (11, 8)]), FUR, 2, 0.1, True),  # ear
         (lambda x, y: A.sd_polygon(x, y, [(13, 8), (17, 3), (17, 11)]), FUR, 2, 0.1, True),
         (lambda x, y: A.sd_segment(x, y, 9, 27, 8, 30, 2.2), HORN, 2, 0.0, False),  # feet
@@ -406,13 +407,13 @@ def runner_frame(k):
 
 
 def speed_lines(k):
-    """A 16 x 16 trail of three green lines; the greens' rotation makes them stream."""
-    img = A.new_image(16, 16)
-    lens = [(3, 12 - (k % 3) * 2), (8, 14 - ((k + 1) % 3) * 3), (12, 10 - ((k + 2) % 3) * 2)]
+    """A 10 x 16 trail of three green lines behind the hare; the greens' rotation makes
+    them stream backwards."""
+    img = A.new_image(10, 16)
+    lens = [(5, 8 - (k % 3) * 2), (9, 10 - ((k + 1) % 3) * 2), (13, 7 - ((k + 2) % 3) * 2)]
     for y, n in lens:
         for i in range(n):
-            x = 15 - i
-            img[y][x] = GREENS[(i + k) % 4]
+            img[y][9 - i] = GREENS[(i + k) % 4]
     return img
 
 
@@ -458,75 +459,81 @@ def glyph_cell(ch):
 # ------------------------------------------------------------------ output
 
 
-def write_sheet(name, cells, line):
-    A.write_indexed_png(os.path.join(OUT, name), A.sheet(cells), rgb_line(line))
+def write_png(name, image, line):
+    A.write_indexed_png(os.path.join(OUT, name), image, rgb_line(line))
+
+
+def write_json(name, value):
+    with open(os.path.join(OUT, name), "w") as f:
+        json.dump(value, f, indent=1)
+        f.write("\n")
 
 
 def main():
     review = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--review" else None
     os.makedirs(OUT, exist_ok=True)
-    result = {}
 
-    # Small critters and banner share IntroActorArt: patterns 1..122.
+    # IntroActorArt, from pattern 1: the critters (16 patterns each, column by column
+    # as sprites read them), then the banner's distinct cells. The critters have no
+    # empty cell, so the banner's own blank pattern (49) is the first empty one.
     critters = [critter_chick(), critter_bunny(), critter_squirrel()]
     actor_cells = []
     for img in critters:
         actor_cells += sprite_cells(img, 0, 0, 4, 4)
+    if A.BLANK in actor_cells:
+        sys.exit("critters: every cell must hold pixels (the banner map finds its blank by search)")
     banner = banner_image()
     bcells = A.CellSet(flips=True)
     bcells.add_raw(A.BLANK)
-    bwords = [w + 49 for w in A.cut_map(banner, bcells, 0)]
+    A.cut_map(banner, bcells, 49)
     nb = len(bcells.cells)
     print(f"banner: {nb} patterns (49..{48 + nb}); limit 74")
     if nb > 74:
-        sys.exit("banner: too many patterns")
-    write_sheet("intro_actor_art.png", actor_cells + bcells.cells, 0)
-    result["banner"] = {"width": 35, "height": 3, "words": bwords}
+        sys.exit("banner: more than 74 patterns")
+    write_png("intro_actor_art.png", A.sheet_exact(actor_cells + bcells.cells, 122), 0)
+    write_png("intro_banner.png", banner, 1)
+    # IntroActorMappings: the one 4 x 4 frame, origin at its centre.
+    write_png("intro_actor.png", critters[0], 0)
+    write_json("intro_actor.json", {"sheet": "intro_actor.png", "line": 0,
+                                    "frames": [{"rect": [0, 0, 32, 32], "origin": [16, 16]}]})
 
-    # Large flier: four frames, one pattern set at 0x200 with flips.
-    fcells = A.CellSet(flips=True)
-    fcells.add_raw(A.BLANK)
+    # IntroBigActorMaps: the four frames' cells one after another (12x12, 16x16,
+    # 17x17, 16x16 = 945 cells), 45 to a row, so that the map cut from the picture is
+    # the four maps in sequence (1,890 bytes); the patterns are its distinct cells.
     frames = [(0, 12), (22.5, 16), (45, 17), (67.5, 16)]
-    fimgs, fmaps = [], []
-    for ang, n in frames:
-        img = flier_frame(ang, n)
-        fimgs.append(img)
-        fmaps.append(A.cut_map(img, fcells, 0x200, line=3))
-    nf = len(fcells.cells)
-    print(f"flier: {nf} patterns (0x200..0x{0x1FF + nf:03X}); limit 139")
-    write_sheet("intro_flier_art.png", fcells.cells, 3)
-    result["flier"] = [{"width": n, "height": n, "words": m} for (a, n), m in zip(frames, fmaps)]
+    fimgs = [flier_frame(ang, n) for ang, n in frames]
+    fcells = A.CellSet(flips=True)
+    seq = []
+    for img in fimgs:
+        seq += A.cells_of(img)
+        A.cut_map(img, fcells, 0x200, line=3)
+    print(f"flier: {len(fcells.cells)} patterns (0x200..0x{0x1FF + len(fcells.cells):03X}); limit 139")
+    if len(fcells.cells) > 139:
+        sys.exit("flier: more than 139 patterns")
+    write_png("intro_flier_maps.png", A.reflow(seq, 45), 3)
 
-    # Runner: per frame a 4x4 body piece and a 2x2 speed-line piece.
-    rcells, rframes = [], []
+    # IntroRunnerMappings and IntroRunnerArt: six 40 x 32 frames, the speed lines in
+    # the first cell column, the hare in the other four; origin 24, 10.
+    sheet = A.new_image(240, 32)
     for k in range(6):
-        body = runner_frame(k)
-        lines = speed_lines(k)
-        base = len(rcells)
-        rcells += sprite_cells(body, 0, 0, 4, 4)
-        rcells += sprite_cells(lines, 0, 0, 2, 2)
-        rframes.append(
-            [
-                {"x": -16, "y": -10, "width": 4, "height": 4, "pattern": base},
-                {"x": -30, "y": -4, "width": 2, "height": 2, "pattern": base + 16},
-            ]
-        )
-    print(f"runner: {len(rcells)} patterns (0x400..0x{0x3FF + len(rcells):03X}); limit 128")
-    write_sheet("intro_runner_art.png", rcells, 3)
-    result["runner"] = rframes
+        A.blit(sheet, speed_lines(k), 40 * k, 4)
+        A.blit(sheet, runner_frame(k), 40 * k + 8, 0)
+    write_png("intro_runner.png", sheet, 3)
+    write_json("intro_runner.json", {"sheet": "intro_runner.png", "line": 0,
+                                     "grid": {"cell": [40, 32], "origin": [24, 10], "count": 6}})
 
-    # Text line: one pattern per distinct character, the space first (0x480).
+    # IntroTextArt (the space first, at 0x480) and the text row drawn with it.
     chars = []
     for ch in " " + TEXT:
         if ch not in chars:
             chars.append(ch)
     tcells = [glyph_cell(ch) for ch in chars]
     print(f"text: {len(tcells)} patterns (0x480..0x{0x47F + len(tcells):03X}); limit 18")
-    write_sheet("intro_text_art.png", tcells, 0)
-    result["text"] = {"width": 32, "height": 1, "words": [0x8000 | (0x480 + chars.index(c)) for c in TEXT]}
-
-    with open(os.path.join(OUT, "intro_maps.json"), "w") as f:
-        json.dump(result, f)
+    write_png("intro_text_art.png", A.sheet_exact(tcells, 18), 0)
+    row = A.new_image(256, 8)
+    for i, ch in enumerate(TEXT):
+        A.blit(row, [list(r) for r in glyph_cell(ch)], i * 8, 0)
+    write_png("intro_text_row.png", row, 0)
 
     if review:
         for i, img in enumerate(critters):
@@ -534,6 +541,7 @@ def main():
                 A.contact_sheet(os.path.join(review, f"critter{i}_l{line}.png"), img, INTRO_PALETTE[line], 6)
         A.contact_sheet(os.path.join(review, "banner_l1.png"), banner, INTRO_PALETTE[1], 3)
         A.contact_sheet(os.path.join(review, "banner_l0.png"), banner, INTRO_PALETTE[0], 3)
+        A.contact_sheet(os.path.join(review, "runner_sheet.png"), sheet, INTRO_PALETTE[3], 3)
         for i, img in enumerate(fimgs):
             A.contact_sheet(os.path.join(review, f"flier{i}.png"), img, INTRO_PALETTE[3], 3)
         for k in range(6):

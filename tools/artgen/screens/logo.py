@@ -4,8 +4,9 @@ line 0) and the colour strip behind it (24 x 8 cells, palette lines 1..3), cut i
 pattern set whose pattern 0 is blank, strip patterns 1..18, picture patterns behind.
 
 Run by hand: python3 tools/artgen/screens/logo.py [--review DIR]
-Writes content/logo/logo_art.png (the patterns in order), logo_strip.json and
-logo_picture.json (the two maps as name-table words) and logo_preview.png."""
+Writes content/logo/logo_art.png (the patterns in order: LogoArt) and
+logo_picture.png (the wordmark picture, cut into LogoPictureMap against the patterns).
+The strip's map is laid out by rule in game/screens/logo_strip_map.cpp."""
 
 import json
 import os
@@ -206,13 +207,14 @@ def main():
 
     line0 = [A.word_rgb(w) for w in SETTLED_LINE0]
     strip_rgb = [A.word_rgb(w) for w in SETTLED_STRIP]
-    # The pattern sheet: indices are colours of whichever line the map gives a cell.
-    A.write_indexed_png(os.path.join(OUT, "logo_art.png"), A.sheet(all_cells), line0)
-    with open(os.path.join(OUT, "logo_strip.json"), "w") as f:
-        json.dump({"width": 24, "height": 8, "words": strip_map()}, f)
-    with open(os.path.join(OUT, "logo_picture.json"), "w") as f:
-        json.dump({"width": 40, "height": 28, "words": pic_words}, f)
+    # The pattern sheet, shown with the settled wordmark shades (1..6) and a ramp for
+    # the strip's colour order (7..15); the game gives each cell its line.
+    sheet_rgb = line0[:7] + [(0, 0, 96 + 16 * i) for i in range(9)]
+    A.write_indexed_png(os.path.join(OUT, "logo_art.png"), A.sheet_exact(all_cells, 123), sheet_rgb)
+    A.write_indexed_png(os.path.join(OUT, "logo_picture.png"), pic, line0)
 
+    if not review:
+        return
     # Preview of the settled screen area (picture over strip over white).
     prev = []
     strip_words = strip_map()
@@ -231,8 +233,8 @@ def main():
             else:
                 row.append((255, 255, 255))
         prev.append(row)
-    A.write_rgb_png(os.path.join(review or OUT, "logo_preview.png"), prev)
     if review:
+        A.write_rgb_png(os.path.join(review, "logo_preview.png"), prev)
         big = [[px for px in row for _ in range(3)] for row in prev for _ in range(3)]
         A.write_rgb_png(os.path.join(review, "logo_preview_3x.png"), big)
 
