@@ -9,7 +9,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "vdp/vdp.h"
 
-HostState Host;
+HostState SdlHost;
 
 namespace {
 constexpr int kWindowWidth = 2 * vdp::kScreenWidth;   // 796: each picture pixel
@@ -29,37 +29,37 @@ void InstallWindowIcon() {
         ReportRenderFailure();
         return;
     }
-    SDL_SetWindowIcon(Host.window, icon);
+    SDL_SetWindowIcon(SdlHost.window, icon);
     SDL_FreeSurface(icon);
 }
 } // namespace
 
 int Render_Init(const SystemConfigRecord& config) {
-    Host.window =
+    SdlHost.window =
         SDL_CreateWindow(config.window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN);
-    if (Host.window == nullptr) {
+    if (SdlHost.window == nullptr) {
         ReportRenderFailure();
         return -1;
     }
     InstallWindowIcon();
-    SDL_ShowWindow(Host.window);
+    SDL_ShowWindow(SdlHost.window);
 
     SDL_DisplayMode mode;
     int refresh_rate = 0;
-    if (SDL_GetWindowDisplayMode(Host.window, &mode) == 0) refresh_rate = mode.refresh_rate;
-    Host.vsync_multiple = FramePace_VsyncMultiple(refresh_rate);
+    if (SDL_GetWindowDisplayMode(SdlHost.window, &mode) == 0) refresh_rate = mode.refresh_rate;
+    SdlHost.vsync_multiple = FramePace_VsyncMultiple(refresh_rate);
 
-    Uint32 flags = Host.vsync_multiple > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
-    Host.renderer = SDL_CreateRenderer(Host.window, -1, flags);
-    if (Host.renderer == nullptr) {
+    Uint32 flags = SdlHost.vsync_multiple > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SdlHost.renderer = SDL_CreateRenderer(SdlHost.window, -1, flags);
+    if (SdlHost.renderer == nullptr) {
         ReportRenderFailure();
         return -1;
     }
-    Host.texture =
-        SDL_CreateTexture(Host.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING,
+    SdlHost.texture =
+        SDL_CreateTexture(SdlHost.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING,
                           vdp::kScreenWidth, vdp::kScreenHeight);
-    if (Host.texture == nullptr) {
+    if (SdlHost.texture == nullptr) {
         ReportRenderFailure();
         return -1;
     }
@@ -67,38 +67,39 @@ int Render_Init(const SystemConfigRecord& config) {
 }
 
 void Render_Shutdown() {
-    if (Host.texture != nullptr) SDL_DestroyTexture(Host.texture);
-    if (Host.renderer != nullptr) SDL_DestroyRenderer(Host.renderer);
-    if (Host.window != nullptr) SDL_DestroyWindow(Host.window);
-    Host.texture = nullptr;
-    Host.renderer = nullptr;
-    Host.window = nullptr;
+    if (SdlHost.texture != nullptr) SDL_DestroyTexture(SdlHost.texture);
+    if (SdlHost.renderer != nullptr) SDL_DestroyRenderer(SdlHost.renderer);
+    if (SdlHost.window != nullptr) SDL_DestroyWindow(SdlHost.window);
+    SdlHost.texture = nullptr;
+    SdlHost.renderer = nullptr;
+    SdlHost.window = nullptr;
 }
 
 void Render_Present(const uint32_t* picture) {
-    if (Host.vsync_multiple == 0) {
-        FramePaceStep step = FramePace_Next({Host.pace_index, Host.last_tick}, SDL_GetTicks());
+    if (SdlHost.vsync_multiple == 0) {
+        FramePaceStep step =
+            FramePace_Next({SdlHost.pace_index, SdlHost.last_tick}, SDL_GetTicks());
         if (step.delay != 0) SDL_Delay(step.delay);
-        Host.pace_index = step.next.pace_index;
-        Host.last_tick = step.next.last_tick;
+        SdlHost.pace_index = step.next.pace_index;
+        SdlHost.last_tick = step.next.last_tick;
     }
 
     // The frame buffer's words already have the texture's layout: rows copy unchanged.
     // If the lock fails the texture keeps the previous picture, which is shown again.
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(Host.texture, nullptr, &pixels, &pitch) == 0) {
+    if (SDL_LockTexture(SdlHost.texture, nullptr, &pixels, &pitch) == 0) {
         for (int y = 0; y < vdp::kScreenHeight; ++y) {
             std::memcpy(static_cast<uint8_t*>(pixels) + size_t(pitch) * y,
                         picture + size_t(vdp::kRowPixels) * y,
                         vdp::kScreenWidth * sizeof(uint32_t));
         }
-        SDL_UnlockTexture(Host.texture);
+        SDL_UnlockTexture(SdlHost.texture);
     }
 
-    int presents = Host.vsync_multiple > 0 ? Host.vsync_multiple : 1;
+    int presents = SdlHost.vsync_multiple > 0 ? SdlHost.vsync_multiple : 1;
     for (int i = 0; i < presents; ++i) {
-        SDL_RenderCopy(Host.renderer, Host.texture, nullptr, nullptr);
-        SDL_RenderPresent(Host.renderer);
+        SDL_RenderCopy(SdlHost.renderer, SdlHost.texture, nullptr, nullptr);
+        SDL_RenderPresent(SdlHost.renderer);
     }
 }

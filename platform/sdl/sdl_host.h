@@ -18,7 +18,8 @@ struct HostState {
     uint32_t last_tick;     // millisecond time of the last schedule point
 };
 
-extern HostState Host;
+// The one window host of the process.
+extern HostState SdlHost;
 
 // Start-up, the main loop, and the shutdown after it; returns -1 (start-up failed).
 int System_Run(const SystemConfigRecord& config);
