@@ -1,4 +1,4 @@
-// A host for the platform tests: the keyboard is a variable, presenting does nothing.
+// A host for the platform tests: the keyboard is a variable, presenting keeps the picture.
 #pragma once
 #include <cstdint>
 
@@ -7,6 +7,8 @@
 namespace fake_host {
 inline uint8_t Keys;
 inline int KeyReads;
+inline const uint32_t* Presented; // the last picture handed to the host
+inline int Presents;
 
 inline uint8_t ReadKeys() {
     ++KeyReads;
@@ -19,7 +21,13 @@ struct Installed {
     Installed() {
         Keys = 0;
         KeyReads = 0;
-        ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, ReadKeys};
+        Presented = nullptr;
+        Presents = 0;
+        ActiveHost = {[](const uint32_t* picture) {
+                          Presented = picture;
+                          ++Presents;
+                      },
+                      [] { return false; }, [] {}, ReadKeys};
     }
     ~Installed() { ActiveHost = saved; }
 };

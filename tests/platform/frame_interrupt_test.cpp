@@ -9,6 +9,7 @@
 #include "game/palette/palette.h"
 #include "platform/frame_interrupt.h"
 #include "platform/input.h"
+#include "platform/system_config.h"
 #include "vdp/rasterizer.h"
 #include "vdp/vdp.h"
 
@@ -130,18 +131,24 @@ TEST_F(FrameRoutineTest, PlayerPatternsStayUntouchedWhenNotMarked) {
     EXPECT_TRUE(VramIs(0xF800, 0xA1, 640)); // the rest of the level upload did run
 }
 
+// Through the real frame wait: the VDP calls the frame routines installed by the
+// program's configuration, and the host gets the picture.
 TEST_F(FrameRoutineTest, RequestIsUsedUpByOneFrame) {
-    FrameRoutine = kFrameRoutineLogo;
-    FrameInterrupt();
-    int reads = fake_host::KeyReads;
+    VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
     uint32_t frames = FrameCounter;
-    std::memset(SpriteBuffer, 0x5A, sizeof(SpriteBuffer));
-
-    FrameInterrupt(); // nothing requested again
-    EXPECT_EQ(fake_host::KeyReads, reads);
+    FrameRoutine = kFrameRoutineLogo;
+    WaitForFrame();
+    EXPECT_EQ(fake_host::KeyReads, 1);
     EXPECT_EQ(CountdownTimer, 4);
     EXPECT_TRUE(VramIs(0xF800, 0xA1, 640));
-    EXPECT_EQ(FrameCounter, frames + 1);
+    std::memset(SpriteBuffer, 0x5A, sizeof(SpriteBuffer));
+
+    WaitForFrame(); // nothing requested again
+    EXPECT_EQ(fake_host::KeyReads, 1);
+    EXPECT_EQ(CountdownTimer, 4);
+    EXPECT_TRUE(VramIs(0xF800, 0xA1, 640));
+    EXPECT_EQ(FrameCounter, frames + 2);
+    EXPECT_EQ(fake_host::Presents, 2);
 }
 
 // The edge is taken against the last value read: a key that went down during a frame
@@ -164,6 +171,7 @@ TEST_F(FrameRoutineTest, KeyPressedDuringAFrameWithoutPadReadIsPressedAtTheNextR
 // Planes full of a visible pattern, a visible sprite, scrolled planes: after a cleared
 // screen and one basic frame the next picture is the backdrop alone.
 TEST_F(FrameRoutineTest, ClearedScreenShowsOnlyTheBackdrop) {
+    VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
     VDP_SetPlaneALocation(0xC000);
     VDP_SetPlaneBLocation(0xE000);
     VDP_SetSpriteLocation(0xF800);
@@ -178,20 +186,26 @@ TEST_F(FrameRoutineTest, ClearedScreenShowsOnlyTheBackdrop) {
     for (int i = 0; i < kPaletteColours; ++i)
         Palette[i] = 0x0EEE;
     Palette[0] = 0x0002;
+    const uint32_t backdrop = 0x000000FF | uint32_t(52) << 24; // colour word 0x0002
+
+    auto backdrop_only = [&] {
+        for (int y = 0; y < vdp::kScreenHeight; ++y) {
+            for (int x = 0; x < vdp::kScreenWidth; ++x) {
+                if (fake_host::Presented[y * vdp::kRowPixels + x] != backdrop) return false;
+            }
+        }
+        return true;
+    };
     FrameRoutine = kFrameRoutineLogo;
-    FrameInterrupt();
-    VDP_RasterizeFrame();
-    ASSERT_NE(Vdp.frame_buffer[100][vdp::kMargin + 100], Vdp.colour_table[0]);
+    WaitForFrame();
+    WaitForFrame();
+    ASSERT_FALSE(backdrop_only());
 
     Game_ClearScreen();
     FrameRoutine = kFrameRoutineLogo;
-    FrameInterrupt();
-    VDP_RasterizeFrame();
+    WaitForFrame();
+    WaitForFrame();
+    EXPECT_TRUE(backdrop_only());
     EXPECT_EQ(Vdp.vscroll_a, 0);
     EXPECT_EQ(Vdp.vscroll_b, 0);
-    for (int y = 0; y < vdp::kScreenHeight; ++y) {
-        for (int x = 0; x < vdp::kScreenWidth; ++x) {
-            ASSERT_EQ(Vdp.frame_buffer[y][vdp::kMargin + x], Vdp.colour_table[0]) << x << "," << y;
-        }
-    }
 }
