@@ -5,23 +5,15 @@
 #include "game/screens/intro.h"
 #include "game/screens/logo.h"
 #include "game/screens/title.h"
-#include "platform/frame_interrupt.h"
-
-void BlankScreen_Main() {
-    for (;;) {
-        FrameRoutine = kFrameRoutineLogo;
-        WaitForFrame();
-    }
-}
 
 const ModeRoutine GameModeTable[kGameModeCount] = {
-    Logo_Main,        // 0: logo screen
-    Title_Main,       // 1: title screen
-    nullptr,          // 2: level, attract demo
-    nullptr,          // 3: level, normal play
-    nullptr,          // 4
-    nullptr,          // 5
-    nullptr,          // 6
-    nullptr,          // 7
-    Intro_Main,       // 8: intro scene
+    Logo_Main,  // 0: logo screen
+    Title_Main, // 1: title screen
+    nullptr,    // 2: level, attract demo
+    nullptr,    // 3: level, normal play
+    nullptr,    // 4
+    nullptr,    // 5
+    nullptr,    // 6
+    nullptr,    // 7
+    Intro_Main, // 8: intro scene
 };

@@ -8,6 +8,3 @@
 constexpr size_t kGameModeCount = 9; // modes 0..8
 
 extern const ModeRoutine GameModeTable[kGameModeCount];
-
-// Stand-in for the logo screen until it exists: shows a blank picture forever.
-void BlankScreen_Main();
