@@ -11,10 +11,12 @@ uint8_t Image_Nibble(const IndexedImage& image, int x, int y, int line) {
     uint8_t index = image.At(x, y);
     if (index < 16) return index;
     if (index / 16 == line) return index % 16;
+    std::string allowed =
+        line == 0 ? "0..15"
+                  : "0..15 or " + std::to_string(16 * line) + ".." + std::to_string(16 * line + 15);
     Content_Fail(image.file, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")",
                  "index " + std::to_string(index) + " is outside palette line " +
-                     std::to_string(line) + " (indices 0..15 or " + std::to_string(16 * line) +
-                     ".." + std::to_string(16 * line + 15) + ")");
+                     std::to_string(line) + " (indices " + allowed + ")");
 }
 
 Pattern Pattern_FromImage(const IndexedImage& image, int x0, int y0, int line) {

@@ -1,0 +1,109 @@
+// Sprite sheets into mappings, patterns, cues and animation scripts.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/content_error.h"
+#include "content/sprites.h"
+
+namespace {
+
+using namespace tools;
+
+class SpriteSheet : public ::testing::Test {
+  protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zorvan-sprite-test";
+
+    void SetUp() override {
+        std::filesystem::create_directories(dir);
+        // Two 40x16 frames: frame 0 fills x 0..39, y 0..15 (a 5x2-cell block: pieces of
+        // 4x2 and 1x2 cells); frame 1 holds only the cell at (8, 8).
+        IndexedImage sheet{"", 80, 16, std::vector<uint8_t>(80 * 16, 0),
+                           std::vector<Rgb>(16, Rgb{0, 0, 0})};
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 40; x++)
+                sheet.pixels[size_t(y * 80 + x)] = uint8_t(1 + (x / 8 + y / 8) % 3);
+        for (int y = 8; y < 16; y++)
+            for (int x = 48; x < 56; x++)
+                sheet.pixels[size_t(y * 80 + x)] = 5;
+        Png_WriteIndexed((dir / "sheet.png").string(), sheet);
+    }
+
+    SpriteOutput Build(const std::string& json) {
+        std::ofstream((dir / "sprite.json").string()) << json;
+        return Sprite_Build((dir / "sprite.json").string(), nullptr);
+    }
+};
+
+TEST_F(SpriteSheet, FramesBecomePiecesRelativeToTheOrigin) {
+    SpriteOutput s = Build(R"({"sheet": "sheet.png", "line": 1, "priority": true,
+                               "grid": {"cell": [40, 16], "origin": [20, 8], "count": 2}})");
+    const std::vector<uint8_t> expected = {
+        0x00, 0x04, 0x00, 0x0F,       // frame offsets
+        2,                            // frame 0: two pieces
+        0xF8, 0x0D, 0xA0, 0x00, 0xEC, // top -8, 4x2 cells, patterns 0.., left -20
+        0xF8, 0x01, 0xA0, 0x08, 0x0C, // top -8, 1x2 cells, patterns 8.., left 12
+        1,                            // frame 1: one piece
+        0x00, 0x00, 0xA0, 0x0A, 0xF4, // top 0, 1x1, pattern 10, left 8 - 20
+    };
+    EXPECT_EQ(s.mappings, expected);
+    ASSERT_EQ(s.patterns.size(), 11u);
+    EXPECT_EQ(s.patterns[0][0], 0x11); // column by column: cell (0, 0) then (0, 1)
+    EXPECT_EQ(s.patterns[1][0], 0x22);
+    EXPECT_EQ(s.patterns[3][0], 0x33); // cell (1, 1): the second column's lower cell
+}
+
+TEST_F(SpriteSheet, CuesLoadEachFramesPatternsIntoTheBuffer) {
+    SpriteOutput s = Build(R"({"sheet": "sheet.png", "frame_cues": true,
+                               "grid": {"cell": [40, 16], "origin": [20, 8], "count": 2}})");
+    // Frame 0: patterns 0..9 as one cue word (count 10); frame 1: pattern 10.
+    const std::vector<uint8_t> cues = {0x00, 0x04, 0x00, 0x07, 1, 0x90, 0x00, 1, 0x00, 0x0A};
+    EXPECT_EQ(s.cues, cues);
+    EXPECT_EQ(s.mappings[18], 0x00); // frame 1's piece starts at buffer pattern 0
+    EXPECT_EQ(s.mappings[19], 0x00);
+}
+
+TEST(AnimationScripts, StepsAndCommandsCompile) {
+    nlohmann::json list = nlohmann::json::parse(R"([
+        {"duration": 3, "steps": [0, 1, "loop"]},
+        {"duration": 0, "steps": [5, 6, 7, "back 2"]},
+        null,
+        {"duration": 7, "steps": ["2x", "5xy", "goto 4", "routine", "routine2 reset", "routine2 next"]}
+    ])");
+    const std::vector<uint8_t> expected = {0x00, 0x08, 0x00, 0x0C, 0x00, 0x08, 0x00, 0x12, //
+                                           3,    0,    1,    0xFF,                         //
+                                           0,    5,    6,    7,    0xFE, 2,                //
+                                           7,    0x22, 0x65, 0xFD, 4,    0xFC, 0xFB, 0xFA};
+    EXPECT_EQ(Anim_Build(&list, "anim.json", 8, false), expected);
+
+    nlohmann::json player =
+        nlohmann::json::parse(R"([{"duration": "walk", "steps": [8, 9, 10, 11, 6, 7, "loop"]}])");
+    EXPECT_EQ(Anim_Build(&player, "anim.json", 88, true),
+              (std::vector<uint8_t>{0x00, 0x02, 0xFF, 8, 9, 10, 11, 6, 7, 0xFF}));
+}
+
+TEST(AnimationScripts, BadStepsNameTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"duration": 1, "steps": [40]}])",
+         "anim.json: animations[0].steps[0]: frame 40 is outside 0..31"},
+        {R"([{"duration": 1, "steps": [0, "jump"]}])",
+         "anim.json: animations[0].steps[1]: unknown step"},
+        {R"([{"duration": 1, "steps": ["9"]}])",
+         "anim.json: animations[0].steps[0]: frame 9 does not exist"},
+        {R"([{"duration": 1, "steps": [0]}, {"steps": [0]}])", "anim.json: animations[1]: needs"},
+    };
+    for (const auto& [json, expected] : cases) {
+        nlohmann::json list = nlohmann::json::parse(json);
+        try {
+            Anim_Build(&list, "anim.json", 8, false);
+            ADD_FAILURE() << json;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(expected, 0), 0u) << e.what();
+        }
+    }
+}
+
+} // namespace

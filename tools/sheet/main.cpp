@@ -1,0 +1,199 @@
+// zorvan-sheet: contact sheets of the compiled art, drawn from the very tables the game
+// is built with and decoded by the game's own decoder.
+//   zorvan-sheet NAME OUT.png [--palette N] [--line L]
+// NAME is a tile-art stream (e.g. ArtList4_3Art): every pattern, numbered, 16 to a
+// row; or a sprite's mappings (e.g. RingMappings): every frame drawn around its
+// origin (the cross), numbered. Colours come from entry N of the palette table (default
+// 3, line 0); pattern art uses palette line L (default: the palette's first line).
+// Colour 0 shows as a dark checker, so transparent pixels stand out.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "assets/data/palettes.h"
+#include "assets/decomp.h"
+#include "content/colour.h"
+#include "content/png_image.h"
+#include "sheet/sheet_tables.h"
+#include "vdp/vdp.h"
+
+namespace {
+
+constexpr int kScale = 3;
+
+// 3x5 digits, one row of three bits per line, top first.
+constexpr uint16_t kDigits[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9,
+                                  0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
+
+// First colour and count of each palette table entry.
+constexpr int kPaletteFirst[20] = {0, 0, 0,  0, 16, 16, 16, 16, 16, 16,
+                                   0, 0, 16, 0, 16, 0,  0,  0,  0,  0};
+constexpr int kPaletteCount[20] = {64, 64, 64, 16, 48, 48, 48, 48, 48, 48,
+                                   64, 64, 48, 64, 48, 16, 16, 64, 32, 64};
+const uint8_t* const kPalettes[20] = {
+    PaletteColours0,  PaletteColours1,  PaletteColours2,  PaletteColours3,  PaletteColours4,
+    PaletteColours5,  PaletteColours6,  PaletteColours7,  PaletteColours8,  PaletteColours9,
+    PaletteColours10, PaletteColours11, PaletteColours12, PaletteColours13, PaletteColours14,
+    PaletteColours15, PaletteColours16, PaletteColours17, PaletteColours18, PaletteColours19};
+
+struct Canvas {
+    int width, height;
+    std::vector<uint8_t> rgb;
+
+    Canvas(int w, int h) : width(w), height(h), rgb(size_t(w) * size_t(h) * 3, 0) {
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                Put(x, y, tools::Rgb{24, 24, 32});
+    }
+    void Put(int x, int y, tools::Rgb c) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        uint8_t* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b;
+    }
+    void Number(int x, int y, int n, tools::Rgb c) {
+        std::string text = std::to_string(n);
+        for (size_t i = 0; i < text.size(); i++)
+            for (int r = 0; r < 5; r++)
+                for (int b = 0; b < 3; b++)
+                    if ((kDigits[text[i] - '0'] >> ((4 - r) * 3 + (2 - b))) & 1)
+                        Put(x + int(i) * 4 + b, y + r, c);
+    }
+};
+
+struct Colours {
+    tools::Rgb cram[64];
+};
+
+// Pixel of pattern `number` in VRAM at (x, y), honouring mirror flags.
+uint8_t VramPixel(int number, int x, int y) {
+    const uint8_t* p = &Vdp.vram[(number & 0x7FF) * 32];
+    uint8_t byte = p[y * 4 + x / 2];
+    return (x & 1) ? byte & 15 : byte >> 4;
+}
+
+void DrawPattern(Canvas& c, const Colours& colours, int number, int line, bool mx, bool my, int ox,
+                 int oy) {
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++) {
+            uint8_t v = VramPixel(number, mx ? 7 - x : x, my ? 7 - y : y);
+            if (v == 0) continue;
+            for (int sy = 0; sy < kScale; sy++)
+                for (int sx = 0; sx < kScale; sx++)
+                    c.Put(ox + x * kScale + sx, oy + y * kScale + sy, colours.cram[line * 16 + v]);
+        }
+}
+
+void Checker(Canvas& c, int x0, int y0, int w, int h) {
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            c.Put(x0 + x, y0 + y,
+                  ((x / 4 + y / 4) & 1) ? tools::Rgb{44, 44, 56} : tools::Rgb{36, 36, 46});
+}
+
+int PatternSheet(const SheetTable& t, const Colours& colours, int line, const std::string& out) {
+    int count = (t.art[0] << 8 | t.art[1]) & 0x7FFF;
+    VDP_SeekVRAM(0);
+    Decomp_TileArt(t.art);
+    const int cell = 8 * kScale + 4, label = 8, columns = 16;
+    int rows = (count + columns - 1) / columns;
+    Canvas c(columns * cell + 4, rows * (cell + label) + 4);
+    for (int i = 0; i < count; i++) {
+        int x = 4 + (i % columns) * cell, y = 4 + (i / columns) * (cell + label);
+        c.Number(x, y, i, {200, 200, 200});
+        Checker(c, x, y + label, 8 * kScale, 8 * kScale);
+        DrawPattern(c, colours, i, line, false, false, x, y + label);
+    }
+    tools::Png_WriteRgb(out, c.width, c.height, c.rgb);
+    std::printf("%s: %d patterns\n", t.name, count);
+    return 0;
+}
+
+int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& out) {
+    std::memset(Vdp.vram, 0, sizeof Vdp.vram);
+    VDP_SeekVRAM(0);
+    if (t.art_raw) {
+        // Raw patterns: copy as many as VRAM holds below the tables (the mappings say
+        // which are used).
+        VDP_WriteVRAM(t.art, 0xC000);
+    } else {
+        Decomp_TileArt(t.art);
+    }
+    const uint8_t* m = t.mappings;
+    int frames = (m[0] << 8 | m[1]) / 2;
+    const int box = 64 * kScale, label = 8, columns = 6;
+    int rows = (frames + columns - 1) / columns;
+    Canvas c(columns * (box + 4) + 4, rows * (box + label + 4) + 4);
+    for (int f = 0; f < frames; f++) {
+        int bx = 4 + (f % columns) * (box + 4), by = 4 + (f / columns) * (box + label + 4);
+        c.Number(bx, by, f, {200, 200, 200});
+        Checker(c, bx, by + label, box, box);
+        int cx = bx + box / 2, cy = by + label + box / 2;
+        const uint8_t* frame = m + (m[2 * f] << 8 | m[2 * f + 1]);
+        // Pieces are listed front first: draw them back to front.
+        for (int p = frame[0] - 1; p >= 0; p--) {
+            const uint8_t* piece = frame + 1 + p * 5;
+            int top = int8_t(piece[0]), left = int8_t(piece[4]);
+            int w = ((piece[1] >> 2) & 3) + 1, h = (piece[1] & 3) + 1;
+            uint16_t word = uint16_t(piece[2] << 8 | piece[3]);
+            bool mx = word & 0x0800, my = word & 0x1000;
+            for (int col = 0; col < w; col++)
+                for (int row = 0; row < h; row++) {
+                    int dc = mx ? w - 1 - col : col, dr = my ? h - 1 - row : row;
+                    DrawPattern(c, colours, (word & 0x7FF) + col * h + row, (word >> 13) & 3, mx,
+                                my, cx + (left + dc * 8) * kScale, cy + (top + dr * 8) * kScale);
+                }
+        }
+        for (int d = -3; d <= 3; d++)
+            c.Put(cx + d, cy, {255, 64, 64}), c.Put(cx, cy + d, {255, 64, 64});
+    }
+    tools::Png_WriteRgb(out, c.width, c.height, c.rgb);
+    std::printf("%s: %d frames\n", t.name, frames);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: zorvan-sheet NAME OUT.png [--palette N] [--line L]\n");
+        return 2;
+    }
+    int palette = 3, line = -1;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        std::string opt = argv[i];
+        if (opt == "--palette")
+            palette = std::atoi(argv[i + 1]);
+        else if (opt == "--line")
+            line = std::atoi(argv[i + 1]);
+        else {
+            std::fprintf(stderr, "zorvan-sheet: unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    if (palette < 0 || palette > 19 || line < -1 || line > 3) {
+        std::fprintf(stderr, "zorvan-sheet: palette must be 0..19 and line 0..3\n");
+        return 2;
+    }
+    Colours colours{};
+    for (int i = 0; i < kPaletteCount[palette]; i++) {
+        const uint8_t* w = kPalettes[palette] + 2 * i;
+        colours.cram[kPaletteFirst[palette] + i] = tools::Colour_Rgb(uint16_t(w[0] << 8 | w[1]));
+    }
+    if (line < 0) line = kPaletteFirst[palette] / 16;
+    for (const SheetTable* t = kSheetTables; t->name; t++) {
+        if (std::string(t->name) != argv[1]) continue;
+        try {
+            return t->mappings ? FrameSheet(*t, colours, argv[2])
+                               : PatternSheet(*t, colours, line, argv[2]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "zorvan-sheet: no compiled art named %s; known:", argv[1]);
+    for (const SheetTable* t = kSheetTables; t->name; t++)
+        std::fprintf(stderr, " %s", t->name);
+    std::fprintf(stderr, "\n");
+    return 1;
+}
