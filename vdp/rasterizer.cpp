@@ -12,6 +12,8 @@
 
 #include "platform/host.h"
 
+static_assert(vdp::kMargin % 2 == 0 && vdp::kScreenWidth % 2 == 0,
+              "visible pixels are converted in pairs");
 static_assert(std::endian::native == std::endian::little,
               "eight pixels are packed with pixel 0 in the lowest byte of a word");
 
@@ -28,6 +30,24 @@ constexpr uint64_t kHighBits = kEachByte * 0x80;
 
 // The CRAM indices of the line being composed, one per buffer column (margins included).
 uint8_t LineColours[vdp::kRowPixels];
+
+// colour_table for two neighbouring pixels at once: entry a | b << 6 holds a's colour in
+// its low half (the left pixel in memory) and b's in its high half. Rebuilt only when the
+// colours change, so the reconversion at an idle raster split costs nothing.
+uint64_t PairColours[vdp::kCramColours * vdp::kCramColours];
+uint32_t PairColoursSource[vdp::kCramColours];
+bool PairColoursBuilt;
+
+void BuildPairColours() {
+    if (PairColoursBuilt &&
+        std::memcmp(PairColoursSource, Vdp.colour_table, sizeof PairColoursSource) == 0)
+        return;
+    std::memcpy(PairColoursSource, Vdp.colour_table, sizeof PairColoursSource);
+    for (unsigned b = 0; b < vdp::kCramColours; ++b)
+        for (unsigned a = 0; a < vdp::kCramColours; ++a)
+            PairColours[b << 6 | a] = uint64_t{PairColoursSource[b]} << 32 | PairColoursSource[a];
+    PairColoursBuilt = true;
+}
 
 uint64_t Load8(const uint8_t* p) {
     uint64_t v;
@@ -62,6 +82,63 @@ uint64_t NonZeroBytes(uint64_t small_values) {
     return (((small_values + kEachByte * 0x7F) & kHighBits) >> 7) * 0xFF;
 }
 
+// Sixteen pixels, one per byte: two cells side by side. Portable vector types, which the
+// compiler maps onto the machine's 128-bit registers.
+using Pixels16 = uint8_t __attribute__((vector_size(16)));
+using Words2 = uint64_t __attribute__((vector_size(16)));
+
+Pixels16 Load16(const uint8_t* p) {
+    Pixels16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void Store16(uint8_t* p, Pixels16 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// The sixteen pixels of two pattern rows (b0 lowest in each): left's eight, then right's.
+Pixels16 DecodeRows(uint32_t left, uint32_t right) {
+    const Pixels16 bytes = reinterpret_cast<Pixels16>(Words2{uint64_t{right} << 32 | left, 0});
+    const Pixels16 high = reinterpret_cast<Pixels16>(reinterpret_cast<Words2>(bytes) >> 4) & 0x0F;
+    const Pixels16 low = bytes & 0x0F;
+#if defined(__clang__)
+    return __builtin_shufflevector(high, low, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7,
+                                   23);
+#else
+    return __builtin_shuffle(high, low,
+                             Pixels16{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23});
+#endif
+}
+
+// A pattern row read right to left: byte order reversed and the two pixels of each byte
+// swapped.
+uint32_t MirrorRow(uint32_t row) {
+    return __builtin_bswap32(((row >> 4) & 0x0F0F0F0F) | ((row & 0x0F0F0F0F) << 4));
+}
+
+// What a plane cell contributes to one line: its pattern row, already mirrored for a
+// horizontal flip, and its attribute byte broadcast to all eight pixels: the palette
+// line's CRAM offset (bits 5-4) and the priority bit (bit 0, the plane's priority mark).
+struct CellLine {
+    uint32_t row;
+    uint64_t attributes;
+};
+
+CellLine DecodeCell(uint16_t word, unsigned row_offset, unsigned flipped_row_offset) {
+    const unsigned offset = (word & 0x1000) ? flipped_row_offset : row_offset;
+    uint32_t row;
+    std::memcpy(&row, &Vdp.vram[(word & 0x7FF) * 32 + offset], sizeof row);
+    if (word & 0x0800) row = MirrorRow(row);
+    return {row, kEachByte * (((word >> 9) & 0x30) | (word >> 15))};
+}
+
+// Cells drawn per plane line: enough to cover 398 columns from a start up to 7 columns
+// left of the screen, rounded to whole pairs. The extra ones land in the right margin.
+constexpr int kPlaneLineCells = 52;
+static_assert(kPlaneLineCells * 8 - 7 >= kScreenWidth && kPlaneLineCells % 2 == 0);
+static_assert(kMargin + kPlaneLineCells * 8 <= vdp::kRowPixels);
+
 // One plane over one line. The bottom plane is drawn onto a fresh line: it writes every
 // visible column's colour (its own or the backdrop) and priority mark without reading them.
 template <bool kBottom>
@@ -69,38 +146,71 @@ void DrawPlane(uint8_t* colours, uint8_t* priority, const uint8_t* table, uint16
                uint8_t backdrop) {
     const uint32_t width = Vdp.plane_width;
     const uint32_t height = Vdp.plane_height;
-    int x = -(h & 7);
     // Cell coordinates wrap as the unsigned remainder of the sign-extended cell number,
     // which for power-of-two sizes is the plain wrap-around.
     uint32_t column =
         static_cast<uint32_t>(static_cast<uint64_t>(int64_t{static_cast<int16_t>(h) >> 3}) % width);
     const uint32_t row = static_cast<uint32_t>(
         static_cast<uint64_t>(int64_t{static_cast<int16_t>(v) >> 3}) % height);
-    const unsigned fine = v & 7;
-    const uint8_t* words = table + 2 * size_t{row} * width;
-    const uint64_t backdrop_bytes = kEachByte * backdrop;
+    const uint8_t* row_words = table + 2 * size_t{row} * width;
 
-    for (; x < kScreenWidth; x += 8) {
-        const uint16_t word = Read16(words + 2 * size_t{column});
-        if (++column == width) column = 0;
-        const unsigned fy = (word & 0x1000) ? 7 - fine : fine;
-        uint64_t pixels = DecodeRow(&Vdp.vram[(word & 0x7FF) * 32 + fy * 4]);
-        if (word & 0x0800) pixels = __builtin_bswap64(pixels);
-        const uint64_t opaque = NonZeroBytes(pixels);
-        const uint64_t colour = pixels | (kEachByte * ((word >> 9) & 0x30));
-        const uint64_t high_mark = kEachByte * (word >> 15); // mark 1 where a high cell is opaque
-        uint8_t* c = colours + kMargin + x;
-        uint8_t* p = priority + kMargin + x;
-        if constexpr (kBottom) {
-            Store8(c, (colour & opaque) | (backdrop_bytes & ~opaque));
-            Store8(p, opaque & high_mark);
-        } else {
-            const uint64_t old = Load8(p);
-            const uint64_t draw = opaque & ~((old & kEachByte) * 0xFF);
-            Store8(c, (Load8(c) & ~draw) | (colour & draw));
-            Store8(p, old | (opaque & high_mark));
+    // The line's name-table words in screen order, the plane's wrap already applied.
+    uint16_t words[kPlaneLineCells];
+    if (width - column >= kPlaneLineCells) {
+        std::memcpy(words, row_words + 2 * size_t{column}, sizeof words);
+    } else {
+        for (uint16_t& word : words) {
+            word = Read16(row_words + 2 * size_t{column});
+            if (++column == width) column = 0;
         }
     }
+
+    const unsigned fine = v & 7;
+    const unsigned row_offset = fine * 4;
+    const unsigned flipped_row_offset = (7 - fine) * 4;
+    uint8_t* c = colours + kMargin - (h & 7);
+    uint8_t* p = priority + kMargin - (h & 7);
+    for (int i = 0; i < kPlaneLineCells; i += 2, c += 16, p += 16) {
+        const CellLine left = DecodeCell(words[i], row_offset, flipped_row_offset);
+        const CellLine right = DecodeCell(words[i + 1], row_offset, flipped_row_offset);
+        const Pixels16 pixels = DecodeRows(left.row, right.row);
+        const auto attributes =
+            reinterpret_cast<Pixels16>(Words2{left.attributes, right.attributes});
+        const auto opaque = reinterpret_cast<Pixels16>(pixels != 0);
+        const Pixels16 colour = pixels | (attributes & 0x30);
+        const Pixels16 mark = attributes & opaque & 1;
+        if constexpr (kBottom) {
+            Store16(c, (colour & opaque) | (backdrop & ~opaque));
+            Store16(p, mark);
+        } else {
+            const Pixels16 old = Load16(p);
+            const Pixels16 draw = opaque & reinterpret_cast<Pixels16>((old & 1) == 0);
+            Store16(c, (Load16(c) & ~draw) | (colour & draw));
+            Store16(p, old | mark);
+        }
+    }
+}
+
+// The pair-table index of two neighbouring CRAM indices read as one 16-bit word.
+unsigned PairIndex(unsigned pair) {
+    return (pair & 0x3F) | ((pair >> 2) & 0xFC0);
+}
+
+// Converts a line of CRAM indices to RGBA words, two pixels per table look-up; the
+// indices of eight pairs are worked out together.
+void ConvertLine(const uint8_t* in, uint32_t* out) {
+    using Pairs8 = uint16_t __attribute__((vector_size(16)));
+    constexpr int kBlock = 16;
+    int x = 0;
+    for (; x + kBlock <= kScreenWidth; x += kBlock) {
+        Pairs8 pairs;
+        std::memcpy(&pairs, in + x, sizeof pairs);
+        const Pairs8 index = (pairs & 0x3F) | ((pairs >> 2) & 0xFC0);
+        for (int j = 0; j < kBlock / 2; ++j)
+            std::memcpy(out + x + 2 * j, &PairColours[index[j]], sizeof(uint64_t));
+    }
+    for (; x < kScreenWidth; x += 2)
+        std::memcpy(out + x, &PairColours[PairIndex(Read16(in + x))], sizeof(uint64_t));
 }
 
 void DrawLine(int y) {
@@ -127,11 +237,7 @@ void DrawLine(int y) {
     for (unsigned i = 0; i < list.count; ++i)
         VDP_RenderSpriteLine(LineColours, priority, list.sprites[i], y);
 
-    const uint32_t* colours = Vdp.colour_table;
-    const uint8_t* in = LineColours + kMargin;
-    uint32_t* out = &Vdp.frame_buffer[y][kMargin];
-    for (int x = 0; x < kScreenWidth; ++x)
-        out[x] = colours[in[x]];
+    ConvertLine(LineColours + kMargin, &Vdp.frame_buffer[y][kMargin]);
 }
 
 // Line i lies above the split line R. A negative R counts as below every line.
@@ -213,6 +319,7 @@ void VDP_ConvertPalette() {
                               kColourLevels[(c >> 5) & 7] << 16 | kColourLevels[(c >> 9) & 7] << 8 |
                               0xFF;
     }
+    BuildPairColours();
 }
 
 void VDP_RasterizeFrame() {
