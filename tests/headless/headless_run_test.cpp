@@ -115,6 +115,24 @@ TEST_F(HeadlessRun, TraceHasOneLinePerFrameAndRunsRepeatExactly) {
     }
 }
 
+// The logo screen without input lasts 129 frames: a 22-frame fade, 76 animation frames,
+// one frame without pad read, then a 30-frame hold that a new Start press ends at once.
+// Start given by the script to frame 110 alone is read inside frame 110, so the logo
+// leaves after that frame and frame 111 is the first one of the intro (mode 8).
+TEST_F(HeadlessRun, ScriptKeysOfAFrameAreWhatThatFramesPadReadSees) {
+    Write("start.txt", "109 -\n1 start\n");
+    ASSERT_EQ(Run("--frames 140 --trace quiet.txt").status, 0);
+    ASSERT_EQ(Run("--frames 140 --input start.txt --trace start.txt.trace").status, 0);
+    auto first_intro_frame = [&](const std::string& trace) {
+        for (const std::string& line : Lines(trace)) {
+            if (line.find(" 08 ") != std::string::npos) return std::stoi(line);
+        }
+        return 0;
+    };
+    EXPECT_EQ(first_intro_frame("quiet.txt"), 130);
+    EXPECT_EQ(first_intro_frame("start.txt.trace"), 111);
+}
+
 TEST_F(HeadlessRun, QuitEventEndsTheGameThroughItsOwnQuitPath) {
     Result r = Run("--quit-at 12 --frames 100 --trace t.txt --stats");
     EXPECT_EQ(r.status, 0);
