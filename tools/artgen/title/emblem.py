@@ -25,15 +25,35 @@ LINE0 = [
 OUT, SKY1, SKY2, SKY3, SKY4, SEA1, SEA2 = 1, 2, 3, 4, 5, 6, 7
 GOLD1, GOLD2, GOLD3, RED1, RED2, RED3, CREAM, WHITE = 8, 9, 10, 11, 12, 13, 14, 15
 
-# The wordmark, drawn on an 8-pixel stroke grid so that straight strokes repeat cells.
+# The wordmark: each letter is a union of polygons in a 30 x 36 box with 8-pixel strokes,
+# minus its holes. Straight strokes repeat cells; only the diagonals need cells of their own.
+def rect(x0, y0, x1, y1):
+    return px.polygon([(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+
+
+def rounded(x0, y0, x1, y1, r):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + r), x1 - r)
+        cy = min(max(y, y0 + r), y1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+    return inside
+
+
 WORD = {
-    "Z": ["#####", "...##", "..##.", ".##..", "##...", "#####"],
-    "O": [".###.", "##.##", "##.##", "##.##", "##.##", ".###."],
-    "R": ["####.", "##.##", "##.##", "####.", "##.##", "##.##"],
-    "V": ["##.##", "##.##", "##.##", "##.##", ".###.", "..#.."],
-    "A": [".###.", "##.##", "##.##", "#####", "##.##", "##.##"],
-    "N": ["##.##", "###.#", "#####", "#.###", "##.##", "##.##"],
+    "Z": ([rect(0, 0, 30, 8), rect(0, 28, 30, 36), px.polygon([(21, 8), (30, 8), (9, 28), (0, 28)])], []),
+    "O": ([rounded(0, 0, 30, 36, 11)], [rounded(8, 8, 22, 28, 4)]),
+    "R": ([rect(0, 0, 8, 36), rounded(0, 0, 30, 22, 9), px.polygon([(11, 19), (20, 19), (30, 36), (21, 36)])],
+          [rounded(8, 7, 21, 15, 3)]),
+    "V": ([px.polygon([(0, 0), (8, 0), (15, 25), (22, 0), (30, 0), (19, 36), (11, 36)])], []),
+    "A": ([px.polygon([(10, 0), (20, 0), (30, 36), (22, 36), (19.5, 27), (10.5, 27), (8, 36), (0, 36)])],
+          [px.polygon([(15, 8), (18.5, 20), (11.5, 20)])]),
+    "N": ([rect(0, 0, 8, 36), rect(22, 0, 30, 36), px.polygon([(0, 0), (8, 0), (30, 30), (30, 36), (22, 36), (0, 6)])],
+          []),
 }
+LETTER_TOP = 98
 
 
 def sky_colour(y):
@@ -83,25 +103,38 @@ def draw_ribbon(img):
 
 def draw_word(img):
     x = 20
-    top = 97
+    top = LETTER_TOP
+    mask = px.canvas(W, H)
     for ch in "ZORVAN":
-        rows = WORD[ch]
-        for gy, row in enumerate(rows):
-            for gx, c in enumerate(row):
-                if c != "#":
-                    continue
-                for y in range(top + gy * 6, top + gy * 6 + 6):
-                    for xx in range(x + gx * 6, x + gx * 6 + 6):
-                        img[y][xx] = WHITE if y < top + 12 else CREAM if y < top + 26 else GOLD3
-        x += 5 * 6 + 8
+        parts, holes = WORD[ch]
+        ox = x
+
+        def inside(px_, py_, parts=parts, holes=holes, ox=ox):
+            lx, ly = px_ - ox, py_ - top
+            return any(p(lx, ly) for p in parts) and not any(h(lx, ly) for h in holes)
+
+        px.fill_shape(mask, inside, lambda xx, yy: 1, (ox - 1, top - 1, ox + 32, top + 38))
+        x += 30 + 8
+    # Bevel lit from the upper left over a top-to-bottom ramp: white, cream, gold.
+    for y in range(top - 1, top + 38):
+        for xx in range(16, 256):
+            if not mask[y][xx]:
+                continue
+            if not mask[y - 1][xx] or not mask[y][xx - 1]:
+                c = WHITE
+            elif not mask[y + 1][xx] or not mask[y][xx + 1]:
+                c = GOLD2
+            else:
+                c = WHITE if y < top + 11 else CREAM if y < top + 24 else GOLD3
+            img[y][xx] = c
     return top
 
 
 def word_outline(img, top):
     # A dark edge around the letters, then a drop shadow below and to the right.
-    letters = {WHITE, CREAM, GOLD3}
+    letters = {WHITE, CREAM, GOLD3, GOLD2}
     snapshot = [row[:] for row in img]
-    for y in range(top - 2, top + 40):
+    for y in range(top - 2, top + 41):
         for x in range(16, 256):
             if snapshot[y][x] in letters:
                 continue

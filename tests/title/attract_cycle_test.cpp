@@ -1,0 +1,84 @@
+// The attract cycle from power-on, through zorvan-headless and its trace: the logo, the
+// intro, the credits page and the title with their exact lengths, the demo choice when
+// the title times out, and Start on the title ending it at once.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// GameMode of every traced frame, index 0 = frame 1.
+std::vector<int> RunTrace(const std::string& name, int frames, const std::string& script) {
+    const fs::path dir = fs::path(ZORVAN_BINARY_DIR) / "test-title" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string input;
+    if (!script.empty()) {
+        std::ofstream(dir / "input.txt") << script;
+        input = " --input '" + (dir / "input.txt").string() + "'";
+    }
+    const std::string command = "'" ZORVAN_HEADLESS "' --frames " + std::to_string(frames) +
+                                " --trace '" + (dir / "trace.txt").string() + "'" + input +
+                                " > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::vector<int> modes;
+    std::ifstream in(dir / "trace.txt");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        int frame;
+        std::string mode;
+        fields >> frame >> mode;
+        modes.push_back(std::stoi(mode, nullptr, 16));
+        EXPECT_EQ(frame, int(modes.size()));
+    }
+    return modes;
+}
+
+// The frames (first, last; 1-based) of each run of one mode.
+struct Run {
+    int mode, first, last;
+    bool operator==(const Run&) const = default;
+};
+std::vector<Run> Runs(const std::vector<int>& modes) {
+    std::vector<Run> runs;
+    for (int f = 1; f <= int(modes.size()); ++f) {
+        if (runs.empty() || runs.back().mode != modes[f - 1]) runs.push_back({modes[f - 1], f, f});
+        runs.back().last = f;
+    }
+    return runs;
+}
+
+std::ostream& operator<<(std::ostream& out, const Run& r) {
+    return out << "mode " << r.mode << " frames " << r.first << ".." << r.last;
+}
+
+TEST(AttractCycle, FromPowerOnWithoutInput) {
+    const std::vector<Run> runs = Runs(RunTrace("idle", 1181, ""));
+    ASSERT_GE(runs.size(), 4u);
+    EXPECT_EQ(runs[0], (Run{0x00, 1, 129}));
+    EXPECT_EQ(runs[1], (Run{0x08, 130, 685}));
+    // Credits fade in and out, title fade in (4 x 22 frames), 376 and 30 frames of title.
+    EXPECT_EQ(runs[2], (Run{0x01, 686, 1179}));
+    // Frame 1180 belongs to the demo chosen (or, without a level mode, to the logo that
+    // the game-mode loop falls back to).
+    EXPECT_TRUE(runs[3].first == 1180 && (runs[3].mode == 0x02 || runs[3].mode == 0x00)) << runs[3];
+}
+
+TEST(AttractCycle, StartOnTheTitleEndsItAtOnce) {
+    // Start held for one frame, 100 frames into the title proper.
+    const int press = 686 + 88 + 100;
+    const std::vector<Run> runs =
+        Runs(RunTrace("start", press + 2, std::to_string(press - 1) + " -\n1 start\n"));
+    ASSERT_GE(runs.size(), 4u);
+    EXPECT_EQ(runs[2], (Run{0x01, 686, press}));
+    EXPECT_TRUE(runs[3].mode == 0x03 || runs[3].mode == 0x00) << runs[3];
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// The title screen run in-process with a scripted pad: its timings, the camera's start,
+// the demo choice over consecutive time-outs, Start and the counters, and the sprite
+// mask that keeps the mascot off lines 104 to 199.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "game/level/camera.h"
+#include "game/objects/object.h"
+#include "game/screens/title.h"
+#include "game/screens/title_counters.h"
+#include "platform/frame_interrupt.h"
+#include "platform/game_main.h"
+#include "platform/host.h"
+#include "platform/input.h"
+#include "vdp/vdp.h"
+
+namespace {
+
+constexpr int kFadeFrames = 4 * 22; // credits in and out, title in, and the first fade-out
+constexpr int kPhase1 = 376;
+constexpr int kPhase2 = 30;
+constexpr int kTitleFrames = kFadeFrames + kPhase1 + kPhase2;
+
+// The test's host: frames are counted from the start of each Title_Main, Start is held
+// during the frames listed, and a hook looks at every finished picture.
+struct TitleHost {
+    static inline int frame;
+    static inline std::vector<int> start_frames;
+    static inline std::function<void(int)> on_frame;
+    Host saved = ActiveHost;
+
+    TitleHost() {
+        start_frames.clear();
+        on_frame = nullptr;
+        ActiveHost = {[](const uint32_t*) {
+                          ++frame;
+                          if (on_frame) on_frame(frame);
+                      },
+                      [] { return false; }, [] {},
+                      [] {
+                          // Read inside the frame being built, before it is presented.
+                          for (int f : start_frames)
+                              if (f == frame + 1) return kPadStart;
+                          return uint8_t(0);
+                      }};
+        VDP_ResetRegisters([] {}, FrameInterrupt);
+        Game_ResetVideo();
+    }
+    ~TitleHost() { ActiveHost = saved; }
+
+    static int Run() {
+        frame = 0;
+        Title_Main();
+        return frame;
+    }
+};
+
+void ExpectFreshCounters() {
+    EXPECT_EQ(Lives, 3);
+    EXPECT_EQ(Rings, 0);
+    EXPECT_EQ(Score, 0u);
+    EXPECT_EQ(NextLifeScore, 5000u);
+}
+
+TEST(Title, TimeOutsWalkTheDemoList) {
+    TitleHost host;
+    DemoCounter = 0;
+    struct Visit {
+        uint8_t mode;
+        uint16_t zone_act;
+        uint8_t next_counter;
+    };
+    // Four time-outs: three demos, then mode 4 (back to the logo); the fifth starts over.
+    const Visit visits[] = {
+        {2, 0x0000, 1}, {2, 0x0200, 2}, {2, 0x0400, 3}, {4, 0x0000, 0}, {2, 0x0000, 1}};
+    for (const Visit& v : visits) {
+        Lives = 0;
+        Score = 1234;
+        ZoneAct = 0x0301;
+        EXPECT_EQ(TitleHost::Run(), kTitleFrames);
+        EXPECT_EQ(GameMode, v.mode);
+        EXPECT_EQ(ZoneAct, v.zone_act);
+        EXPECT_EQ(DemoCounter, v.next_counter);
+        EXPECT_EQ(DemoMode, 1);
+        ExpectFreshCounters();
+    }
+}
+
+TEST(Title, StartBeginsAGameOnlyOutsideTheFades) {
+    TitleHost host;
+    struct Case {
+        std::vector<int> presses;
+        int frames; // how long the title ran
+        uint8_t mode;
+    };
+    const int phase1_end = kFadeFrames + kPhase1;
+    const Case cases[] = {
+        {{10, 40, 80}, kTitleFrames, 2},         // during the fades: ignored
+        {{kFadeFrames + 1}, kFadeFrames + 1, 3}, // the first title frame
+        {{phase1_end - 1}, phase1_end - 1, 3},
+        {{phase1_end}, kTitleFrames, 2},       // in the frame the countdown ends: lost
+        {{phase1_end + 1}, phase1_end + 1, 3}, // phase 2 still listens
+        {{kTitleFrames}, kTitleFrames, 3},     // even in its last frame
+    };
+    for (const Case& c : cases) {
+        DemoCounter = 1;
+        TitleHost::start_frames = c.presses;
+        EXPECT_EQ(TitleHost::Run(), c.frames) << "press at " << c.presses.front();
+        EXPECT_EQ(GameMode, c.mode) << "press at " << c.presses.front();
+        if (c.mode == 3) {
+            EXPECT_EQ(DemoMode, 0);
+            EXPECT_EQ(ZoneAct, 0);
+            EXPECT_EQ(DemoCounter, 1); // a game does not use up a demo
+            ExpectFreshCounters();
+        }
+    }
+}
+
+TEST(Title, CameraWaitsThenFollowsTheFocus) {
+    TitleHost host;
+    std::vector<int16_t> camera; // CameraX as each title frame is shown
+    TitleHost::on_frame = [&](int) { camera.push_back(int16_t(CameraX >> 16)); };
+    TitleHost::Run();
+    ASSERT_EQ(int(camera.size()), kTitleFrames);
+    // Phase 1 frame k is shown as title frame 88 + k; the camera that frame k's update
+    // moved is seen one frame later. It first moves on phase 1's 42nd frame.
+    for (int k = 1; k <= 42; ++k)
+        EXPECT_EQ(camera[kFadeFrames + k - 1], 0) << "frame " << k;
+    for (int k = 43; k <= kPhase1 + kPhase2; ++k)
+        ASSERT_EQ(camera[kFadeFrames + k - 1], 2 * (k - 42)) << "frame " << k;
+}
+
+TEST(Title, MaskKeepsTheMascotOffTheEmblemBand) {
+    TitleHost host;
+    int mascot_lines_above = 0, frames_checked = 0;
+    TitleHost::on_frame = [&](int frame) {
+        if (frame <= kFadeFrames) return;
+        ++frames_checked;
+        for (int y = 0; y < vdp::kScreenHeight; ++y) {
+            const SpriteLineList& list = Vdp.line_sprites[y];
+            for (int i = 0; i < list.count; ++i) {
+                uint16_t tile;
+                std::memcpy(&tile, list.sprites[i] + 4, 2);
+                const uint16_t pattern = tile & 0x7FF;
+                const bool mascot = pattern >= 0x300 && pattern < 0x510;
+                if (!mascot) continue;
+                ASSERT_TRUE(y < 104 || y > 199) << "mascot on line " << y << " in frame " << frame;
+                mascot_lines_above += y < 104;
+            }
+        }
+    };
+    TitleHost::Run();
+    EXPECT_EQ(frames_checked, kPhase1 + kPhase2);
+    EXPECT_GT(mascot_lines_above, 1000); // it did show above the band
+}
+
+} // namespace
