@@ -4,6 +4,12 @@
 // An input script holds one step per line, "COUNT KEYS": KEYS is "-" or a "+"-joined
 // list of up down left right a b c start, held for COUNT frames; lines starting with
 // "#" and blank lines are skipped. After the last step no key is held.
+// --frames N stops after frame N; --quit-at F delivers a quit event at frame F's
+// presentation, so the game leaves through its own quit path. --shot F:FILE writes frame
+// F's picture as a 398×224 RGB PNG. --trace FILE writes "F MODE HASH" per frame: the
+// frame number, GameMode at the frame's presentation as two hex digits, and the
+// picture's Headless_HashPicture as 16 hex digits. --stats reports the speed on stderr.
+// Without --frames or --quit-at the game runs until the process is ended.
 #pragma once
 #include <cstddef>
 #include <cstdint>
