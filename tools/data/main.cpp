@@ -26,6 +26,7 @@
 #include "content/palette_source.h"
 #include "content/patterns.h"
 #include "content/placeholder_art.h"
+#include "content/plane_map.h"
 #include "content/png_image.h"
 #include "content/sliding_window.h"
 #include "content/sprites.h"
@@ -156,55 +157,24 @@ void PlaneMapCommand(const Args& a) {
     std::string file = a.Get("png");
     IndexedImage image = Png_ReadIndexed(file);
     read.push_back(file);
-    int line = int(a.Number("line", 0));
-    if (line < 0 || line > 3) throw ContentError("zorvan-data plane-map: --line must be 0..3");
-    long base = a.Number("base", 0);
-    bool flips = a.Has("flips");
-    std::vector<Pattern> cells = Patterns_FromImage(image, line);
-
-    PatternSet set;
-    bool own = !a.Has("patterns-png");
-    if (!own) {
-        std::string art_file = a.Get("patterns-png");
-        read.push_back(art_file);
+    PlaneMapOptions options;
+    options.base = uint16_t(a.Number("base", 0));
+    options.line = int(a.Number("line", 0));
+    options.priority = a.Has("priority");
+    options.flips = a.Has("flips");
+    std::vector<Pattern> art;
+    if (a.Has("patterns-png")) {
+        read.push_back(a.Get("patterns-png"));
         // Every cell of the art is one pattern, duplicates included, so numbers match.
-        set.patterns = Patterns_FromImage(Png_ReadIndexed(art_file), line);
+        art = Patterns_FromImage(Png_ReadIndexed(a.Get("patterns-png")), options.line);
     }
-    // Lookup of existing art: the first cell of the art showing the map cell.
-    std::map<Pattern, uint16_t> art_index;
-    for (size_t i = 0; i < set.patterns.size(); i++)
-        art_index.emplace(set.patterns[i], uint16_t(i));
-
-    std::vector<uint8_t> map;
-    int columns = image.width / 8;
-    for (size_t i = 0; i < cells.size(); i++) {
-        uint16_t number = 0, flip_bits = 0;
-        if (own) {
-            number = set.Add(cells[i], flips, &flip_bits);
-        } else {
-            bool found = false;
-            for (int f = 0; f < (flips ? 4 : 1) && !found; f++) {
-                auto it = art_index.find(Pattern_Flip(cells[i], f & 1, f & 2));
-                if (it != art_index.end())
-                    number = it->second,
-                    flip_bits = uint16_t((f & 1 ? 0x800 : 0) | (f & 2 ? 0x1000 : 0)), found = true;
-            }
-            if (!found)
-                Content_Fail(file,
-                             "cell (" + std::to_string(int(i) % columns) + ", " +
-                                 std::to_string(int(i) / columns) + ")",
-                             "shows no pattern of " + a.Get("patterns-png"));
-        }
-        long pattern = base + number;
-        if (pattern > 0x7FF)
-            Content_Fail(file, "", "pattern numbers pass 2047 (base " + std::to_string(base) + ")");
-        PutBE16(map, uint16_t((a.Has("priority") ? 0x8000 : 0) | line << 13 | flip_bits | pattern));
-    }
+    PlaneMap map = PlaneMap_Build(image, options, a.Has("patterns-png") ? &art : nullptr);
+    std::vector<uint8_t> bytes = PlaneMap_Bytes(map);
     TableSource source(file);
-    source.Bytes(a.Get("map-name"), a.Has("compress") ? SlidingWindow_Encode(map) : map);
-    if (own && a.Has("art-name")) {
-        CheckCount(a, set.patterns, file);
-        source.Bytes(a.Get("art-name"), ArtBytes(a, set.patterns));
+    source.Bytes(a.Get("map-name"), a.Has("compress") ? SlidingWindow_Encode(bytes) : bytes);
+    if (!a.Has("patterns-png") && a.Has("art-name")) {
+        CheckCount(a, map.patterns, file);
+        source.Bytes(a.Get("art-name"), ArtBytes(a, map.patterns));
     }
     Finish(a, source, read);
 }
