@@ -4,6 +4,8 @@
 // at the new camera position.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/level/camera.h"
 #include "game/level/draw_changes.h"
 #include "game/level/level_draw.h"
@@ -46,43 +48,56 @@ int CompareWithFreshDraw() {
     return differing;
 }
 
+// 600 frames of a walk that runs 40 frames in one diagonal direction, then turns, with
+// random speeds of 0 to 16 pixels; the level buffers hold whatever the caller loaded.
+void WalkAndCompare(uint32_t seed, const std::string& what) {
+    std::memset(Vdp.vram, 0, sizeof Vdp.vram);
+    std::memset(ObjectTable, 0, sizeof ObjectTable);
+    Camera_Reset();
+    ZoneAct = 0x0200; // a level without a moving bottom limit
+    GameMode = 3;
+    LimitLeft = 0;
+    LimitRight = 12000;
+    LimitTop = 0;
+    LimitBottom = LimitBottomTarget = 1500;
+    CameraFocusY = 96;
+    CameraX = int32_t(3000) << 16;
+    CameraY = int32_t(700) << 16;
+    Level_DrawPlane(3000, 700, LevelLayout, kPlaneABase);
+
+    level_test::Lcg rng{seed * 77};
+    int crossing_frames = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const int phase = (frame / 40) % 4;
+        int mx = int(rng.Next() % 17), my = int(rng.Next() % 17);
+        if (phase & 1) mx = -mx;
+        if (phase & 2) my = -my;
+        AimCamera(int16_t(CameraX >> 16), int16_t(CameraY >> 16), mx, my);
+        Camera_Update();
+        DrawCameraX = CameraX;
+        DrawCameraY = CameraY;
+        crossing_frames += FgRedrawFlags != 0;
+        Level_DrawChanges();
+        ASSERT_EQ(FgRedrawFlags, 0);
+        ASSERT_EQ(CompareWithFreshDraw(), 0) << what << " frame " << frame << " camera "
+                                             << (CameraX >> 16) << "," << (CameraY >> 16);
+    }
+    EXPECT_GT(crossing_frames, 300) << what; // the walk crossed blocks most frames
+}
+
 TEST(LevelScroll, EdgeStripsMatchAFreshDraw) {
+    // Noise levels: every block, chunk word and cell different, mirrors everywhere.
     for (uint32_t seed : {1u, 2u, 3u}) {
         level_test::FillRandomLevel(seed);
-        std::memset(Vdp.vram, 0, sizeof Vdp.vram);
-        std::memset(ObjectTable, 0, sizeof ObjectTable);
-        Camera_Reset();
-        ZoneAct = 0x0200; // a level without a moving bottom limit
-        GameMode = 3;
-        LimitLeft = 0;
-        LimitRight = 12000;
-        LimitTop = 0;
-        LimitBottom = LimitBottomTarget = 1500;
-        CameraFocusY = 96;
-        CameraX = int32_t(3000) << 16;
-        CameraY = int32_t(700) << 16;
-        Level_DrawPlane(3000, 700, LevelLayout, kPlaneABase);
-
-        level_test::Lcg rng{seed * 77};
-        int moved_cells = 0;
-        for (int frame = 0; frame < 600; ++frame) {
-            // Long runs in one direction, then a turn, so every kind of crossing occurs.
-            const int phase = (frame / 40) % 4;
-            int mx = int(rng.Next() % 17), my = int(rng.Next() % 17);
-            if (phase & 1) mx = -mx;
-            if (phase & 2) my = -my;
-            AimCamera(int16_t(CameraX >> 16), int16_t(CameraY >> 16), mx, my);
-            Camera_Update();
-            DrawCameraX = CameraX;
-            DrawCameraY = CameraY;
-            moved_cells += FgRedrawFlags != 0;
-            Level_DrawChanges();
-            ASSERT_EQ(FgRedrawFlags, 0);
-            ASSERT_EQ(CompareWithFreshDraw(), 0)
-                << "seed " << seed << " frame " << frame << " camera " << (CameraX >> 16) << ","
-                << (CameraY >> 16);
-        }
-        EXPECT_GT(moved_cells, 300); // the walk really crossed blocks most frames
+        WalkAndCompare(seed, "noise level " + std::to_string(seed));
+    }
+    // The zones' own data.
+    for (uint16_t zone_act : {0x0000, 0x0100, 0x0201, 0x0300, 0x0402, 0x0501}) {
+        ZoneAct = zone_act;
+        Level_LoadChunksBlocks();
+        Level_LoadLayout();
+        WalkAndCompare(zone_act + 5u, "ZoneAct " + std::to_string(zone_act >> 8) + "." +
+                                          std::to_string(zone_act & 0xFF));
     }
 }
 
