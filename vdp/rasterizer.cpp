@@ -1,8 +1,9 @@
 // The frame rasterizer. Each screen line is composed in a line buffer of CRAM indices:
 // plane B (which also lays down the backdrop), plane A, then the line's sprites, with
-// the line's row of priority_buffer deciding which pixel may overwrite which. A cell's
-// eight pixels are handled together, packed one per byte in a 64-bit word, so the inner
-// loops carry no per-pixel branches. The finished line is converted to RGBA words.
+// the line's row of priority_buffer deciding which pixel may overwrite which. Two cells,
+// sixteen pixels of one byte each, are composed at a time in 128-bit vectors, so the inner
+// loops carry no per-pixel branches. The finished line is converted to RGBA words, two
+// pixels per table look-up.
 #include "vdp/rasterizer.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 static_assert(vdp::kMargin % 2 == 0 && vdp::kScreenWidth % 2 == 0,
               "visible pixels are converted in pairs");
 static_assert(std::endian::native == std::endian::little,
-              "eight pixels are packed with pixel 0 in the lowest byte of a word");
+              "pixels and pattern bytes are packed with the leftmost in the lowest byte");
 
 namespace {
 using vdp::kMargin;
@@ -26,7 +27,6 @@ using vdp::kScreenWidth;
 constexpr uint32_t kColourLevels[8] = {0, 52, 87, 116, 144, 172, 206, 255};
 
 constexpr uint64_t kEachByte = 0x0101010101010101; // a byte value broadcast by multiplying
-constexpr uint64_t kHighBits = kEachByte * 0x80;
 
 // The CRAM indices of the line being composed, one per buffer column (margins included).
 uint8_t LineColours[vdp::kRowPixels];
@@ -49,37 +49,10 @@ void BuildPairColours() {
     PairColoursBuilt = true;
 }
 
-uint64_t Load8(const uint8_t* p) {
-    uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-void Store8(uint8_t* p, uint64_t v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
 uint16_t Read16(const uint8_t* p) {
     uint16_t v;
     std::memcpy(&v, p, sizeof v);
     return v;
-}
-
-// The eight pixels of a pattern row, pixel k in byte k. row holds the four row bytes with
-// b0 lowest; each byte is two pixels, high nibble first.
-uint64_t DecodeRow(const uint8_t* bytes) {
-    uint32_t row;
-    std::memcpy(&row, bytes, sizeof row);
-    uint64_t t = row;
-    t = (t | (t << 16)) & 0x0000FFFF0000FFFF;
-    t = (t | (t << 8)) & 0x00FF00FF00FF00FF; // byte j now alone in 16-bit lane j
-    return ((t >> 4) & 0x000F000F000F000F) | ((t & 0x000F000F000F000F) << 8);
-}
-
-// 0xFF in every byte that holds a value from 1 to 127 (adding 0x7F cannot carry across
-// bytes for such small values), 0x00 in every zero byte.
-uint64_t NonZeroBytes(uint64_t small_values) {
-    return (((small_values + kEachByte * 0x7F) & kHighBits) >> 7) * 0xFF;
 }
 
 // Sixteen pixels, one per byte: two cells side by side. Portable vector types, which the
@@ -273,21 +246,28 @@ void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint
     const bool flip = tile & 0x0800;
     auto pattern = static_cast<uint16_t>((tile & 0x7FF) + cellrow + (flip ? (w - 1) * h : 0));
     const int step = flip ? -h : h;
-    const uint64_t blocking = kEachByte * ((tile & 0x8000) ? 2 : 3);
-    const uint64_t palette = kEachByte * ((tile >> 9) & 0x30);
+    const uint8_t blocking = (tile & 0x8000) ? 2 : 3; // marks that keep this sprite out
+    const auto palette = static_cast<uint8_t>((tile >> 9) & 0x30);
 
+    // Cells go in pairs; the odd cell of an odd width is paired with a transparent one,
+    // which leaves the eight pixels after the sprite as they were.
     uint8_t* c = colour_row + kMargin + sx;
     uint8_t* p = priority_row + kMargin + sx;
-    for (int cell = 0; cell < w; ++cell, c += 8, p += 8) {
-        const uint32_t address = pattern < 0x800 ? pattern * 32u : VDP_GetPatternAddress(pattern);
-        pattern = static_cast<uint16_t>(pattern + step);
-        uint64_t pixels = DecodeRow(&Vdp.vram[address + fine * 4]);
-        if (flip) pixels = __builtin_bswap64(pixels);
-        const uint64_t opaque = NonZeroBytes(pixels);
-        const uint64_t old = Load8(p);
-        const uint64_t draw = opaque & ~NonZeroBytes(old & blocking);
-        Store8(c, (Load8(c) & ~draw) | ((pixels | palette) & draw));
-        Store8(p, old | (opaque & (kEachByte * 2)));
+    for (int cell = 0; cell < w; cell += 2, c += 16, p += 16) {
+        uint32_t rows[2] = {0, 0};
+        for (int half = 0; half < 2 && cell + half < w; ++half) {
+            const uint32_t address =
+                pattern < 0x800 ? pattern * 32u : VDP_GetPatternAddress(pattern);
+            pattern = static_cast<uint16_t>(pattern + step);
+            std::memcpy(&rows[half], &Vdp.vram[address + fine * 4], sizeof rows[half]);
+            if (flip) rows[half] = MirrorRow(rows[half]);
+        }
+        const Pixels16 pixels = DecodeRows(rows[0], rows[1]);
+        const auto opaque = reinterpret_cast<Pixels16>(pixels != 0);
+        const Pixels16 old = Load16(p);
+        const Pixels16 draw = opaque & reinterpret_cast<Pixels16>((old & blocking) == 0);
+        Store16(c, (Load16(c) & ~draw) | ((pixels | palette) & draw));
+        Store16(p, old | (opaque & 2));
     }
 }
 

@@ -26,7 +26,7 @@ void VDP_ConvertPalette();
 
 // Draws one plane over one line. colour_row and priority_row point at buffer column 0
 // of a 462-wide line (CRAM indices and priority marks); h is the negated horizontal
-// scroll value, v the plane line.
+// scroll value, v the plane line. Cells past the right screen edge land in the margin.
 void VDP_RenderPlaneLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* table,
                          uint16_t h, uint16_t v);
 
