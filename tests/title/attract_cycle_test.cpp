@@ -42,12 +42,12 @@ std::vector<int> RunTrace(const std::string& name, int frames, const std::string
 }
 
 // The frames (first, last; 1-based) of each run of one mode.
-struct Run {
+struct ModeRun {
     int mode, first, last;
-    bool operator==(const Run&) const = default;
+    bool operator==(const ModeRun&) const = default;
 };
-std::vector<Run> Runs(const std::vector<int>& modes) {
-    std::vector<Run> runs;
+std::vector<ModeRun> Runs(const std::vector<int>& modes) {
+    std::vector<ModeRun> runs;
     for (int f = 1; f <= int(modes.size()); ++f) {
         if (runs.empty() || runs.back().mode != modes[f - 1]) runs.push_back({modes[f - 1], f, f});
         runs.back().last = f;
@@ -55,17 +55,17 @@ std::vector<Run> Runs(const std::vector<int>& modes) {
     return runs;
 }
 
-std::ostream& operator<<(std::ostream& out, const Run& r) {
+std::ostream& operator<<(std::ostream& out, const ModeRun& r) {
     return out << "mode " << r.mode << " frames " << r.first << ".." << r.last;
 }
 
 TEST(AttractCycle, FromPowerOnWithoutInput) {
-    const std::vector<Run> runs = Runs(RunTrace("idle", 1181, ""));
+    const std::vector<ModeRun> runs = Runs(RunTrace("idle", 1181, ""));
     ASSERT_GE(runs.size(), 4u);
-    EXPECT_EQ(runs[0], (Run{0x00, 1, 129}));
-    EXPECT_EQ(runs[1], (Run{0x08, 130, 685}));
+    EXPECT_EQ(runs[0], (ModeRun{0x00, 1, 129}));
+    EXPECT_EQ(runs[1], (ModeRun{0x08, 130, 685}));
     // Credits fade in and out, title fade in (4 x 22 frames), 376 and 30 frames of title.
-    EXPECT_EQ(runs[2], (Run{0x01, 686, 1179}));
+    EXPECT_EQ(runs[2], (ModeRun{0x01, 686, 1179}));
     // Frame 1180 belongs to the demo chosen (or, without a level mode, to the logo that
     // the game-mode loop falls back to).
     EXPECT_TRUE(runs[3].first == 1180 && (runs[3].mode == 0x02 || runs[3].mode == 0x00)) << runs[3];
@@ -74,10 +74,10 @@ TEST(AttractCycle, FromPowerOnWithoutInput) {
 TEST(AttractCycle, StartOnTheTitleEndsItAtOnce) {
     // Start held for one frame, 100 frames into the title proper.
     const int press = 686 + 88 + 100;
-    const std::vector<Run> runs =
+    const std::vector<ModeRun> runs =
         Runs(RunTrace("start", press + 2, std::to_string(press - 1) + " -\n1 start\n"));
     ASSERT_GE(runs.size(), 4u);
-    EXPECT_EQ(runs[2], (Run{0x01, 686, press}));
+    EXPECT_EQ(runs[2], (ModeRun{0x01, 686, press}));
     EXPECT_TRUE(runs[3].mode == 0x03 || runs[3].mode == 0x00) << runs[3];
 }
 

@@ -14,6 +14,7 @@
 #include "platform/game_main.h"
 #include "platform/host.h"
 #include "platform/input.h"
+#include "vdp/rasterizer.h"
 #include "vdp/vdp.h"
 
 namespace {
@@ -138,6 +139,11 @@ TEST(Title, MaskKeepsTheMascotOffTheEmblemBand) {
     TitleHost::on_frame = [&](int frame) {
         if (frame <= kFadeFrames) return;
         ++frames_checked;
+        // The frame routine has just uploaded the next sprite table; list its sprites by
+        // line as the rasterizer will for the next picture.
+        for (SpriteLineList& list : Vdp.line_sprites)
+            list.count = 0, list.width_cells = 0;
+        VDP_BuildLineSprites();
         for (int y = 0; y < vdp::kScreenHeight; ++y) {
             const SpriteLineList& list = Vdp.line_sprites[y];
             for (int i = 0; i < list.count; ++i) {
