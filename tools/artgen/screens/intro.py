@@ -240,23 +240,24 @@ def flier_local(lx, ly):
         q -= math.pi / 2
     fx, fy = r * math.cos(q), r * math.sin(q)  # fx along the fin, fy across
     # Fin: a leaf from the body to the tip; small spikes between the fins.
-    fin_half = 13.0 * max(0.0, 1.0 - ((fx - 34.0) / 28.0) ** 2) if fx > 14 else 0.0
+    t = (fx - 14.0) / (FIN_TIP - 14.0)
+    fin_half = 32.0 * math.sqrt(t) * (1.0 - t) if 0.0 < t < 1.0 else 0.0  # a pointed leaf
     fin = fx > 14 and fx < FIN_TIP and abs(fy) < fin_half
     gx, gy = r * math.cos(abs(q) - math.pi / 4), r * math.sin(abs(q) - math.pi / 4)
     spike = gx > 30 and gx < 44 and abs(gy) < (44 - gx) * 0.42
     body = r < 34.0
     if body:
-        if r < 7.0:
-            return 8  # pupil
-        if r < 9.0:
-            return 4
-        if r < 11.5:
-            return 5
-        if r < 14.0:
-            return 6
+        if r < 12.5:
+            return 8  # a wide black pupil: the runner stops in front of it
+        if r < 14.5:
+            return 4  # iris rings in the cycled greens
         if r < 16.5:
+            return 5
+        if r < 18.5:
+            return 6
+        if r < 20.5:
             return 7
-        if r < 19.0:
+        if r < 22.0:
             return 1  # socket
         if r < 24.0:
             return 3 if (abs(q) < 0.30) else 2
