@@ -6,6 +6,7 @@
 // origin (the cross), numbered. Colours come from entry N of the palette table (default
 // 3, line 0); pattern art uses palette line L (default: the palette's first line).
 // Colour 0 shows as a dark checker, so transparent pixels stand out.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -121,15 +122,29 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
     }
     const uint8_t* m = t.mappings;
     int frames = (m[0] << 8 | m[1]) / 2;
-    const int box = 64 * kScale, label = 8, columns = 6;
-    int rows = (frames + columns - 1) / columns;
-    Canvas c(columns * (box + 4) + 4, rows * (box + label + 4) + 4);
+    auto frame_at = [&](int f) { return m + (m[2 * f] << 8 | m[2 * f + 1]); };
+    // One box size for all frames: the extent of every piece around the origin.
+    int x0 = -8, y0 = -8, x1 = 8, y1 = 8;
     for (int f = 0; f < frames; f++) {
-        int bx = 4 + (f % columns) * (box + 4), by = 4 + (f / columns) * (box + label + 4);
+        const uint8_t* frame = frame_at(f);
+        for (int p = 0; p < frame[0]; p++) {
+            const uint8_t* piece = frame + 1 + p * 5;
+            int top = int8_t(piece[0]), left = int8_t(piece[4]);
+            x0 = std::min(x0, left), y0 = std::min(y0, top);
+            x1 = std::max(x1, left + (((piece[1] >> 2) & 3) + 1) * 8);
+            y1 = std::max(y1, top + ((piece[1] & 3) + 1) * 8);
+        }
+    }
+    const int box_w = (x1 - x0) * kScale, box_h = (y1 - y0) * kScale, label = 8;
+    const int columns = std::max(1, 1200 / (box_w + 4));
+    int rows = (frames + columns - 1) / columns;
+    Canvas c(std::min(columns, frames) * (box_w + 4) + 4, rows * (box_h + label + 4) + 4);
+    for (int f = 0; f < frames; f++) {
+        int bx = 4 + (f % columns) * (box_w + 4), by = 4 + (f / columns) * (box_h + label + 4);
         c.Number(bx, by, f, {200, 200, 200});
-        Checker(c, bx, by + label, box, box);
-        int cx = bx + box / 2, cy = by + label + box / 2;
-        const uint8_t* frame = m + (m[2 * f] << 8 | m[2 * f + 1]);
+        Checker(c, bx, by + label, box_w, box_h);
+        int cx = bx - x0 * kScale, cy = by + label - y0 * kScale;
+        const uint8_t* frame = frame_at(f);
         // Pieces are listed front first: draw them back to front.
         for (int p = frame[0] - 1; p >= 0; p--) {
             const uint8_t* piece = frame + 1 + p * 5;
