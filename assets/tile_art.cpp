@@ -68,32 +68,32 @@ void TileArt_ReadCodeTable(TileArtState& state) {
 void TileArt_DecodeRows(TileArtState& state) {
     if (state.rows_left == 0) return;
 
-    // Work on locals; the state is written back when the last row of the call is done.
+    // Pixels collect in a 64-bit shift register, a whole run at a time: pixels holds
+    // the unwritten ones, the oldest in nibble pixels - 1. A run adds at most 8 to
+    // fewer than 8, so one run completes at most one row, and the pixels beyond it all
+    // belong to that run: they are the run's unfinished rest.
     const uint8_t* in = state.source;
     const TileArtCode* table = state.code_table;
     const bool xor_mode = state.xor_mode != 0;
     uint32_t rows_left = state.rows_left;
-    uint32_t run_left = state.run_left;
-    uint32_t colour_fill = state.run_colour * 0x11111111u; // the colour in all 8 nibbles
+    uint32_t colour = state.run_colour;
     uint32_t prev_row = state.prev_row;
-    uint32_t nibbles_left = state.row_nibbles_left;
-    uint32_t row = state.row;
+    uint64_t shifter = state.row;
+    uint32_t pixels = 8 - state.row_nibbles_left;
     uint32_t buffer = state.bit_buffer;
     uint32_t count = state.bit_count;
+    uint32_t run = state.run_left;
     // Finished rows wait here and go to VRAM together.
     uint8_t pending[4 * kPendingRows];
     uint32_t pending_rows = 0;
 
     for (;;) {
-        while (run_left > 0) {
-            // As many pixels of the run as the row still takes, shifted in at once.
-            uint32_t pixels = run_left < nibbles_left ? run_left : nibbles_left;
-            uint32_t shift = 4 * pixels;
-            row = shift == 32 ? colour_fill : (row << shift) | (colour_fill >> (32 - shift));
-            run_left -= pixels;
-            nibbles_left -= pixels;
-            if (nibbles_left != 0) break;
-
+        uint64_t run_bits = (uint64_t{1} << (4 * run)) - 1;
+        shifter = (shifter << (4 * run)) | (colour * 0x11111111ull & run_bits);
+        pixels += run;
+        if (pixels >= 8) {
+            pixels -= 8;
+            uint32_t row = static_cast<uint32_t>(shifter >> (4 * pixels));
             uint32_t out = row;
             if (xor_mode) {
                 out ^= prev_row;
@@ -112,8 +112,8 @@ void TileArt_DecodeRows(TileArtState& state) {
                 WriteRows(pending, pending_rows);
                 state.source = in;
                 state.rows_left = 0;
-                state.run_left = static_cast<uint8_t>(run_left);
-                state.run_colour = static_cast<uint8_t>(colour_fill & 0x0F);
+                state.run_left = static_cast<uint8_t>(pixels);
+                state.run_colour = static_cast<uint8_t>(colour);
                 state.prev_row = prev_row;
                 state.row_nibbles_left = 0;
                 state.row = row;
@@ -121,26 +121,24 @@ void TileArt_DecodeRows(TileArtState& state) {
                 state.bit_count = static_cast<uint16_t>(count);
                 return;
             }
-            row = 0;
-            nibbles_left = 8;
         }
 
         uint32_t symbol = (buffer >> (count - 8)) & 0xFF;
-        uint32_t run;
+        uint32_t code_run;
         if (symbol >= kEscapeSymbol) {
             count -= kEscapeBits;
             Refill(buffer, count, in);
             count -= kInlineRunBits;
-            run = (buffer >> count) & 0x7F;
+            code_run = (buffer >> count) & 0x7F;
             Refill(buffer, count, in);
         } else {
             TileArtCode code = table[symbol];
             count -= code.length;
             Refill(buffer, count, in);
-            run = code.run;
+            code_run = code.run;
         }
-        run_left = ((run >> 4) & 7) + 1;
-        colour_fill = (run & 0x0F) * 0x11111111u;
+        run = ((code_run >> 4) & 7) + 1;
+        colour = code_run & 0x0F;
     }
 }
 

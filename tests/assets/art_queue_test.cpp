@@ -204,6 +204,30 @@ TEST(ArtQueue, StepwiseDecodingMatchesOneShot) {
     }
 }
 
+// Every stream of the game's lists, queued at 3 patterns a step, decodes to the bytes
+// of a one-shot decode.
+TEST(ArtLists, EveryStreamDecodesTheSameThroughTheQueue) {
+    for (int list = 0; list < kArtListSlots; ++list) {
+        if (ArtLists[list] == nullptr) continue;
+        for (uint32_t e = 0; e < ArtLists[list]->count; ++e) {
+            SCOPED_TRACE("list " + std::to_string(list) + " entry " + std::to_string(e));
+            const ArtListEntry& entry = ArtLists[list]->entries[e];
+            uint32_t bytes = 32 * ((entry.source[0] << 8 | entry.source[1]) & 0x7FFF);
+            ResetQueue();
+            VDP_SeekVRAM(entry.vram);
+            Decomp_TileArt(entry.source);
+            std::vector<uint8_t> one_shot(Vdp.vram + entry.vram, Vdp.vram + entry.vram + bytes);
+
+            ResetQueue();
+            ArtQueue[0] = entry;
+            ArtQueue_BeginEntry();
+            while (ArtQueue[0].source != nullptr)
+                ArtQueue_Decode3();
+            ASSERT_TRUE(std::equal(one_shot.begin(), one_shot.end(), Vdp.vram + entry.vram));
+        }
+    }
+}
+
 // The lists that share VRAM (the title screen's; a level's two lists with the title
 // card's explosions and the game-over text on top) place their streams, by the pattern
 // counts in the stream headers, without overlap and clear of the name tables, the
