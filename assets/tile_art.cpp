@@ -1,8 +1,8 @@
 // The tile-art decompressor. A stream is a header (XOR flag, pattern count), a table of
 // variable-length codes that each stand for a run of 1 to 8 pixels of one colour, and a
 // bit stream of such codes. Rows of 8 pixels are assembled from the runs and written to
-// VRAM one by one; all decoder state lives in a TileArtState so that the art queue can
-// stop after any pattern and carry on in a later frame.
+// VRAM at the write cursor in order; all decoder state lives in a TileArtState so that the art
+// queue can stop after any pattern and carry on in a later frame.
 #include "assets/decomp.h"
 #include "vdp/vdp.h"
 
@@ -22,6 +22,7 @@ inline void Refill(uint32_t& buffer, uint32_t& count, const uint8_t*& in) {
         count += 8;
     }
 }
+
 // Rows are collected and written to VRAM in one go where they all fit; where they do
 // not, they go one by one, so that exactly the rows past the end of VRAM are refused,
 // each with its message, as if every row had been written on its own.
