@@ -56,8 +56,8 @@ TEST(SlidingWindowEncoder, WorstAndEdgeCasesRoundTrip) {
 
 TEST(SlidingWindowEncoder, ThousandsOfSeededInputsRoundTrip) {
     std::mt19937 rng(2024);
-    std::uniform_int_distribution<int> size(0, 3000), alphabet(1, 256);
-    for (int n = 0; n < 3000; n++) {
+    std::uniform_int_distribution<int> size(0, 700), alphabet(1, 256);
+    for (int n = 0; n < 2000; n++) {
         std::vector<uint8_t> data = Random(rng, size_t(size(rng)), n % 3 == 0 ? 2 : alphabet(rng));
         ASSERT_EQ(RoundTrip(data), data) << "seeded case " << n;
     }

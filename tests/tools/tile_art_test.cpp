@@ -3,6 +3,7 @@
 // its code definitions keep the format's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -22,7 +23,7 @@ std::vector<uint8_t> Bytes(const std::vector<Pattern>& p) {
 // Whole-stream decode into VRAM at 0. The stream lies in a buffer of its exact size, so
 // a read past its end is caught under the address sanitizer.
 std::vector<uint8_t> DecodeWhole(const std::vector<uint8_t>& stream, size_t patterns) {
-    std::memset(Vdp.vram, 0xCC, sizeof Vdp.vram);
+    std::memset(Vdp.vram, 0xCC, std::min<size_t>(sizeof Vdp.vram, patterns * 32 + 32));
     std::vector<uint8_t> exact(stream);
     VDP_SeekVRAM(0);
     Decomp_TileArt(exact.data());
