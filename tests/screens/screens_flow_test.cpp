@@ -104,8 +104,8 @@ struct Golden {
 // Frames from power-on with no input.
 const Golden kGoldens[] = {
     {"logo_sweep", 50, "ca2a3bd453da9f35"},    {"logo_settled", 129, "cb93a0111605f45f"},
-    {"intro_leap", 280, "177a848aaa208a8f"},   {"intro_impact", 373, "1ad305dd7d6106bc"},
-    {"intro_banner", 400, "d0e95ada1755085d"}, {"intro_runner", 480, "877719fe601a79a9"},
+    {"intro_leap", 280, "27cd2f466e9b9648"},   {"intro_impact", 373, "8d801d3ab4449ef1"},
+    {"intro_banner", 400, "f6515c217127b272"}, {"intro_runner", 480, "18e311c1541709de"},
 };
 
 } // namespace
@@ -189,8 +189,10 @@ TEST_F(ScreensFlow, GoldenPictures) {
             continue;
         }
         EXPECT_EQ(actual, g.hash) << g.name << " at frame " << g.frame;
+        const fs::path actual_png = golden / (std::string(g.name) + ".actual.png");
         if (actual != g.hash)
-            fs::copy_file(shot, golden / (std::string(g.name) + ".actual.png"),
-                          fs::copy_options::overwrite_existing);
+            fs::copy_file(shot, actual_png, fs::copy_options::overwrite_existing);
+        else
+            fs::remove(actual_png);
     }
 }

@@ -157,6 +157,7 @@ def sprite_cells(img, x0, y0, w, h):
 # ------------------------------------------------------------------ banner
 BANNER_W, BANNER_H = 280, 24
 B_LIT, B_MID, B_LOW, B_DARK = 4, 3, 2, 1
+B_RIM = 5  # white on line 0; a darker bevel line on line 1
 
 
 def banner_letters():
@@ -200,7 +201,7 @@ def banner_image():
                 if f(x, y):
                     mask[y][48 * i + x] = True
     # Brushed metal: a bright upper band, a horizon line, a darker lower band.
-    ramp_by_row = [4, 4, 4, 4, 4, 3, 4, 4, 3, 3, 3, 4, 2, 3, 3, 3, 2, 2, 3, 2, 2, 2, 2, 2]
+    ramp_by_row = [4, 4, 4, 4, 4, 4, 3, 4, 4, 4, 3, 4, 3, 3, 3, 3, 3, 2, 3, 3, 2, 2, 2, 2]
     for y in range(BANNER_H):
         for x in range(BANNER_W):
             if mask[y][x]:
@@ -218,7 +219,7 @@ def banner_image():
             if down or right:
                 img[y][x] = B_DARK
             elif up or left:
-                img[y][x] = B_LIT if src[y][x] != B_LIT else B_MID if y > 12 else B_LIT
+                img[y][x] = B_RIM if up and y < 12 else B_LIT if src[y][x] != B_LIT else B_MID
     return img
 
 
