@@ -50,7 +50,7 @@ def page():
     for y, c in ((66, GOLD_D), (67, GOLD), (140, GOLD), (141, GOLD_D)):
         for x in range(64, W - 64):
             img[y][x] = c
-    small_text(img, "THANK YOU FOR PLAYING", 152, CREAM)
+    small_text(img, "EVERY PIXEL DRAWN BY CODE", 152, CREAM)
     small_text(img, "2026", 168, GREY)
     return img
 

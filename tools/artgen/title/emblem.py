@@ -56,9 +56,19 @@ WORD = {
 LETTER_TOP = 98
 
 
-def sky_colour(y):
-    # Horizontal bands, each a whole number of cells, lighter towards the horizon.
-    return (SKY1, SKY1, SKY2, SKY2, SKY3, SKY3, SKY4, SKY4, SKY4)[min(8, y // 8)]
+SKY_BANDS = (SKY1, SKY1, SKY2, SKY2, SKY3, SKY3, SKY4, SKY4, SKY4)
+
+
+def sky_colour(x, y):
+    # Horizontal bands, each a whole number of cells, lighter towards the horizon; the
+    # last two lines of a band are dithered into the next (a 2 x 2 ordered pattern, so
+    # the cells along a band still repeat).
+    band = min(8, y // 8)
+    colour = SKY_BANDS[band]
+    if band < 8 and SKY_BANDS[band + 1] != colour and y % 8 >= 6:
+        if (x + y) % 2 == 0 or (y % 8 == 7 and x % 2 == 0):
+            return SKY_BANDS[band + 1]
+    return colour
 
 
 def sea_colour(x, y):
@@ -83,9 +93,20 @@ def draw_disc(img):
             return GOLD3 if light > 0.45 else GOLD2 if light > -0.45 else GOLD1
         if d > R - 7:
             return GOLD1 if d > R - 6 else OUT
-        return sky_colour(y) if y < HORIZON else sea_colour(x, y)
+        return sky_colour(x, y) if y < HORIZON else sea_colour(x, y)
 
     px.fill_shape(img, lambda x, y: True, at)
+
+
+def draw_cloud(img):
+    # One small cloud in the round sky, lit from above: white top, pale underside.
+    puffs = [(81, 36, 6, 4), (89, 33, 7, 5), (96, 36, 6, 4), (88, 38, 10, 2.5)]
+    inside = lambda x, y: any(px.ellipse(cx, cy, rx, ry)(x, y) for cx, cy, rx, ry in puffs)
+    px.fill_shape(img, inside, lambda x, y: WHITE if y < 46 else SKY4, (70, 26, 110, 44))
+    for y in range(26, 44):
+        for x in range(70, 110):
+            if img[y][x] in (WHITE, SKY4) and inside(x + 0.5, y + 0.5) and not inside(x + 0.5, y + 1.5):
+                img[y][x] = SKY3
 
 
 def draw_ribbon(img):
@@ -155,6 +176,7 @@ def press_start_cells():
 def main(out_dir, preview_dir=None):
     img = px.canvas(W, H)
     draw_disc(img)
+    draw_cloud(img)
     draw_ribbon(img)
     word_outline(img, draw_word(img))
     draw_word(img)

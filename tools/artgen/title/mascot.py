@@ -63,37 +63,57 @@ def draw_arm(img, angle):
     px.fill_shape(img, px.ellipse(hx, hy, 5.5, 5.5), lambda x, y: CREAM if x + y < hx + hy + 3 else A2)
 
 
+def tilted_ellipse(cx, cy, rx, ry, degrees):
+    a = math.radians(degrees)
+    ca, sa = math.cos(a), math.sin(a)
+
+    def inside(x, y):
+        dx, dy = x - cx, y - cy
+        u, v = dx * ca + dy * sa, -dx * sa + dy * ca
+        return (u / rx) ** 2 + (v / ry) ** 2 <= 1.0
+
+    return inside
+
+
 def draw_figure(frame):
     img = px.canvas(FW, FH)
     draw_scarf(img, SCARF[frame])
-    # Body and belly.
-    px.fill_shape(img, px.ellipse(CX, 82, 21, 20), px.shade_ellipse(CX, 76, 21, 20, TEAL))
-    px.fill_shape(img, px.ellipse(CX + 1, 84, 12, 14), px.shade_ellipse(CX - 2, 80, 12, 14, AMBER))
+    # Body: an armoured shell with amber plate seams, the amber belly in front.
+    px.fill_shape(img, px.ellipse(CX, 82, 22, 20), px.shade_ellipse(CX, 76, 22, 20, TEAL))
+    for seam in (74, 81):
+        px.fill_shape(img, lambda x, y, seam=seam: abs(y - (seam + ((x - CX) / 22.0) ** 2 * 5)) < 0.8
+                      and px.ellipse(CX, 82, 21, 19)(x, y), lambda x, y: A1)
+    px.fill_shape(img, px.ellipse(CX + 1, 85, 11, 14), px.shade_ellipse(CX - 2, 80, 11, 14, AMBER))
     # Other arm, resting against the body on the right.
     px.fill_shape(img, px.capsule(68, 68, 72, 84, 4.5), px.shade_ellipse(66, 70, 12, 16, TEAL, -0.1))
     # Scarf knot over the neck.
     px.fill_shape(img, px.ellipse(CX, 63, 20, 5.5), lambda x, y: R2 if y < 62 else R1)
-    # Ears, then the head with its armour bands.
-    for ex in (25, 69):
-        px.fill_shape(img, px.ellipse(ex, 19, 6.5, 9), px.shade_ellipse(ex, 17, 7, 9, TEAL))
-        px.fill_shape(img, px.ellipse(ex, 20, 3, 5.5), lambda x, y: A2)
+    # Tall pointed ears, leaning out.
+    for ex, tilt in ((24, 20), (70, -20)):
+        ear = tilted_ellipse(ex, 14, 6, 12, tilt)
+        px.fill_shape(img, ear, px.shade_ellipse(ex, 12, 7, 12, TEAL))
+        px.fill_shape(img, tilted_ellipse(ex, 16, 2.5, 7, tilt), lambda x, y: A2)
+    # The head: a light face under a darker armoured cap of three banded plates.
     head = px.ellipse(CX, 38, 26, 23)
-    px.fill_shape(img, head, px.shade_ellipse(CX, 38, 26, 23, TEAL))
-    for band_y in (21, 28):
-        def band(x, y, band_y=band_y):
-            d = ((x - CX) / 26.0) ** 2
-            curve = band_y - 6 + d * 10
-            return abs(y - curve) <= 1.2 and head(x, y)
-        px.fill_shape(img, band, lambda x, y: A2 if x < CX else A1)
-    # Muzzle, nose, mouth.
-    px.fill_shape(img, px.ellipse(CX, 51, 16, 10), lambda x, y: CREAM)
-    px.fill_shape(img, px.ellipse(CX, 45, 4, 3), lambda x, y: EYE)
-    px.stamp(img, ["#.....#", ".#...#.", "..###.."], CX - 3, 52, {"#": A_OUT})
-    # Eyes: large, dark, with a white glint.
-    for ex in (CX - 10, CX + 10):
-        px.fill_shape(img, px.ellipse(ex, 34, 6, 8), lambda x, y: EYE)
-        px.stamp(img, ["##.", "##.", "..."], int(ex) - 3, 29, {"#": WHITE})
-        px.stamp(img, ["#"], int(ex) + 2, 38, {"#": T4})
+    px.fill_shape(img, head, px.shade_ellipse(CX, 38, 26, 23, [T2, T3, T4, T4], 0.15))
+    cap_edge = lambda x: 27 + ((x - CX) / 26.0) ** 2 * 9
+    px.fill_shape(img, lambda x, y: head(x, y) and y < cap_edge(x),
+                  px.shade_ellipse(CX, 36, 26, 23, [T1, T2, T3, T3], -0.1))
+    for k, band in enumerate((19, 24)):
+        px.fill_shape(img, lambda x, y, band=band: head(x, y) and
+                      abs(y - (band + ((x - CX) / 26.0) ** 2 * 9)) < 1.0,
+                      lambda x, y, k=k: A2 if x < CX - 8 else A1)
+    px.fill_shape(img, lambda x, y: head(x, y) and abs(y - cap_edge(x)) < 0.8, lambda x, y: T_OUT)
+    # Snout: a long cream muzzle with the nose at its tip, and a small smile.
+    px.fill_shape(img, px.ellipse(CX, 50, 13, 11), lambda x, y: CREAM)
+    px.fill_shape(img, px.ellipse(CX, 45, 5, 3.5), lambda x, y: EYE)
+    px.stamp(img, [".#."], CX - 1, 43, {"#": WHITE})
+    px.stamp(img, ["#.....#", ".#...#.", "..###.."], CX - 3, 53, {"#": A_OUT})
+    # Eyes: large, dark, with a white glint, under the cap's edge.
+    for ex in (CX - 11, CX + 11):
+        px.fill_shape(img, px.ellipse(ex, 36, 6, 7.5), lambda x, y: EYE)
+        px.stamp(img, ["##.", "##.", "..."], int(ex) - 3, 31, {"#": WHITE})
+        px.stamp(img, ["#"], int(ex) + 2, 40, {"#": T4})
     draw_arm(img, ARM[frame])
     img = px.outline(img, material_outline)
     px.remove_orphans(img)
