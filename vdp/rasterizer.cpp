@@ -146,6 +146,7 @@ void DrawPlane(uint8_t* colours, uint8_t* priority, const uint8_t* table, uint16
     for (int i = 0; i < kPlaneLineCells; i += 2, c += 16, p += 16) {
         const CellLine left = DecodeCell(words[i], row_offset, flipped_row_offset);
         const CellLine right = DecodeCell(words[i + 1], row_offset, flipped_row_offset);
+        if (!kBottom && (left.row | right.row) == 0) continue; // nothing to draw or mark
         const Pixels16 pixels = DecodeRows(left.row, right.row);
         const auto attributes =
             reinterpret_cast<Pixels16>(Words2{left.attributes, right.attributes});

@@ -121,10 +121,15 @@ void RandomState() {
     VDP_SetVScroll(static_cast<int16_t>(Chance(20) ? Between(-32768, 32767) : Between(-300, 300)),
                    static_cast<int16_t>(Chance(20) ? Between(-32768, 32767) : Between(-300, 300)));
 
-    // Plane cells: mostly plain, some prioritised, flipped or in any palette line.
+    // Plane cells: mostly plain, some prioritised, flipped or in any palette line, and in
+    // some states stretches of blank patterns (the first 64 are made blank).
+    const int blank_percent = Chance(50) ? Between(10, 90) : 0;
     for (uint32_t base : {Vdp.plane_a_base, Vdp.plane_b_base})
-        for (uint32_t i = 0; i < size[0] * size[1]; ++i)
-            Put16(base + 2 * i, (Chance(25) ? 0x8000 : 0) | Between(0, 0x7FFF));
+        for (uint32_t i = 0; i < size[0] * size[1]; ++i) {
+            const int pattern = Chance(blank_percent) ? Between(0, 63) : Between(0, 0x7FF);
+            Put16(base + 2 * i, (Chance(25) ? 0x8000 : 0) | Between(0, 0xF) << 11 | pattern);
+        }
+    if (blank_percent != 0) std::memset(Vdp.vram, 0, 64 * 32);
 
     const int scroll_kind = Between(0, 2);
     const int shared = Between(-600, 600);
