@@ -48,6 +48,15 @@ void TableSource::Text(const std::string& text) {
 }
 
 void File_Write(const std::string& file, const std::string& text) {
+    // An unchanged output keeps its time stamp, so the build need not recompile it.
+    {
+        std::ifstream old(file, std::ios::binary);
+        if (old) {
+            std::ostringstream s;
+            s << old.rdbuf();
+            if (s.str() == text) return;
+        }
+    }
     std::ofstream f(file, std::ios::binary);
     f << text;
     if (!f) Content_Fail(file, "", "cannot be written");

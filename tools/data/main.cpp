@@ -96,7 +96,10 @@ void Finish(const Args& a, TableSource& source, const std::vector<std::string>& 
                 e += (c == ' ' ? std::string("\\ ") : std::string(1, c));
             return e;
         };
-        std::string dep = escape(out) + ":";
+        // The tool itself is listed too, so the list is never empty (ninja treats an
+        // empty depfile as missing and reruns the step every build).
+        std::string dep =
+            escape(out) + ": " + escape(std::filesystem::canonical("/proc/self/exe").string());
         for (const auto& f : read)
             dep += " " + escape(std::filesystem::absolute(f).string());
         File_Write(a.Get("depfile"), dep + "\n");
