@@ -104,8 +104,8 @@ struct Golden {
 // Frames from power-on with no input.
 const Golden kGoldens[] = {
     {"logo_sweep", 50, "ca2a3bd453da9f35"},    {"logo_settled", 129, "cb93a0111605f45f"},
-    {"intro_leap", 280, "27cd2f466e9b9648"},   {"intro_impact", 373, "8d801d3ab4449ef1"},
-    {"intro_banner", 400, "f6515c217127b272"}, {"intro_runner", 480, "18e311c1541709de"},
+    {"intro_leap", 280, "715c92ad7d96e5a5"},   {"intro_impact", 373, "614c86f0ffc9c377"},
+    {"intro_banner", 400, "6af4debe3168bcc4"}, {"intro_runner", 480, "2df65ad317d75758"},
 };
 
 } // namespace

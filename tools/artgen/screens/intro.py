@@ -38,7 +38,7 @@ def rgb_line(n):
 # ------------------------------------------------------------------ small critters
 # Line 0 indices: 1..4 blue ramp (dark to light), 5 white, 6..8 light greys, 10 the
 # darkest grey. On line 1 the same indices are a grey ramp, on line 2 a violet one.
-FUR = (2, 2, 3, 3, 3)  # shade and mid; the lightest blue is kept for bellies
+FUR = (2, 2, 2, 2, 3, 3, 3, 3, 4, 4)  # shade, mid, a lit rim towards the upper left
 BELLY = (3, 4, 4, 4, 4)
 HORN = (2, 3, 4)
 
@@ -88,7 +88,7 @@ def critter_chick():
         (lambda x, y: A.sd_segment(x, y, 26, 16, 29, 8, 3.2), FUR, 3, 0.1, True),  # right wing up
         (lambda x, y: A.sd_segment(x, y, 12, 27, 11, 30, 2.0), HORN, 2, 0.0, False),  # feet
         (lambda x, y: A.sd_segment(x, y, 20, 27, 21, 30, 2.0), HORN, 2, 0.0, False),
-        (lambda x, y: A.sd_circle(x, y, 16, 18, 11.0), FUR, 8, 0.05, True),  # round body
+        (lambda x, y: A.sd_circle(x, y, 16, 18, 11.0), FUR, 11, 0.0, True),  # round body
         (lambda x, y: A.sd_polygon(x, y, [(13, 7), (15, 2), (17, 7)]), FUR, 2, 0.2, True),  # tuft
         (lambda x, y: A.sd_polygon(x, y, [(17, 6), (21, 3), (19, 8)]), FUR, 2, 0.2, True),
         (lambda x, y: A.sd_ellipse_approx(x, y, 16, 23, 6.5, 5.0), BELLY, 4, 0.2, False),
@@ -108,8 +108,8 @@ def critter_bunny():
         (lambda x, y: A.sd_segment(x, y, 24, 19, 28, 13, 2.2), FUR, 2, 0.1, True),
         (lambda x, y: A.sd_segment(x, y, 11, 27, 6, 30, 2.2), FUR, 2, 0.0, True),  # feet, planted wide
         (lambda x, y: A.sd_segment(x, y, 21, 27, 26, 30, 2.2), FUR, 2, 0.0, True),
-        (lambda x, y: A.sd_ellipse_approx(x, y, 16, 22, 8.5, 7.5), FUR, 6, 0.05, True),  # body
-        (lambda x, y: A.sd_circle(x, y, 16, 13, 7.5), FUR, 6, 0.05, True),  # head
+        (lambda x, y: A.sd_ellipse_approx(x, y, 16, 22, 8.5, 7.5), FUR, 7.5, 0.0, True),  # body
+        (lambda x, y: A.sd_circle(x, y, 16, 13, 7.5), FUR, 7.5, 0.0, True),  # head
         (lambda x, y: A.sd_ellipse_approx(x, y, 16, 23.5, 4.5, 4.5), BELLY, 3, 0.2, False),
         (lambda x, y: A.sd_ellipse_approx(x, y, 16, 16.5, 3.5, 2.2), BELLY, 2, 0.3, False),  # muzzle
     ]
@@ -125,15 +125,15 @@ def critter_bunny():
 
 def critter_squirrel():
     parts = [
-        (lambda x, y: A.sd_circle(x, y, 25, 12, 6.5), FUR, 4, 0.1, True),  # curled tail
+        (lambda x, y: A.sd_circle(x, y, 25, 12, 6.5), FUR, 6.5, 0.0, True),  # curled tail
         (lambda x, y: A.sd_segment(x, y, 22, 22, 25, 16, 3.5), FUR, 3, 0.1, True),
         (lambda x, y: A.sd_segment(x, y, 18, 27, 26, 25, 3.0), FUR, 3, 0.1, True),  # tail base
         (lambda x, y: A.sd_polygon(x, y, [(6, 11), (7, 3), (11, 8)]), FUR, 2, 0.1, True),  # ear
         (lambda x, y: A.sd_polygon(x, y, [(13, 8), (17, 3), (17, 11)]), FUR, 2, 0.1, True),
         (lambda x, y: A.sd_segment(x, y, 9, 27, 8, 30, 2.2), HORN, 2, 0.0, False),  # feet
         (lambda x, y: A.sd_segment(x, y, 17, 27, 18, 30, 2.2), HORN, 2, 0.0, False),
-        (lambda x, y: A.sd_ellipse_approx(x, y, 13, 22, 7.5, 7.5), FUR, 6, 0.05, True),
-        (lambda x, y: A.sd_circle(x, y, 12, 12, 7.0), FUR, 6, 0.05, True),
+        (lambda x, y: A.sd_ellipse_approx(x, y, 13, 22, 7.5, 7.5), FUR, 7.5, 0.0, True),
+        (lambda x, y: A.sd_circle(x, y, 12, 12, 7.0), FUR, 7.5, 0.0, True),
         (lambda x, y: A.sd_segment(x, y, 6, 20, 3, 15, 2.0), FUR, 2, 0.1, True),  # arm up
         (lambda x, y: A.sd_ellipse_approx(x, y, 12, 23, 4.0, 5.0), BELLY, 3, 0.2, False),
         (lambda x, y: A.sd_circle(x, y, 25, 12, 2.5), BELLY, 2, 0.1, False),  # tail curl
