@@ -263,6 +263,7 @@ void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint
             std::memcpy(&rows[half], &Vdp.vram[address + fine * 4], sizeof rows[half]);
             if (flip) rows[half] = MirrorRow(rows[half]);
         }
+        if ((rows[0] | rows[1]) == 0) continue;
         const Pixels16 pixels = DecodeRows(rows[0], rows[1]);
         const auto opaque = reinterpret_cast<Pixels16>(pixels != 0);
         const Pixels16 old = Load16(p);
