@@ -114,12 +114,27 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
     std::memset(Vdp.vram, 0, sizeof Vdp.vram);
     VDP_SeekVRAM(0);
     if (t.art_raw) {
-        // Raw patterns: copy as many as VRAM holds below the tables (the mappings say
-        // which are used).
+        // Raw patterns: as many as VRAM holds below the tables (the mappings say which
+        // are used).
         VDP_WriteVRAM(t.art, 0xC000);
     } else {
         Decomp_TileArt(t.art);
     }
+    // With cues, each frame's patterns are gathered at pattern 0 before it is drawn, as
+    // the game gathers them in its pattern buffer.
+    std::vector<uint8_t> art(Vdp.vram, Vdp.vram + 0xC000);
+    auto load_frame = [&](int f) {
+        if (!t.cues) return;
+        const uint8_t* cue = t.cues + (t.cues[2 * f] << 8 | t.cues[2 * f + 1]);
+        uint32_t to = 0;
+        for (int i = 0; i < cue[0]; i++) {
+            uint16_t w = uint16_t(cue[1 + 2 * i] << 8 | cue[2 + 2 * i]);
+            uint32_t bytes = ((w >> 12) + 1u) * 32u, from = (w & 0x7FFu) * 32u;
+            if (from + bytes <= art.size() && to + bytes <= 0xC000)
+                std::memcpy(Vdp.vram + to, &art[from], bytes);
+            to += bytes;
+        }
+    };
     const uint8_t* m = t.mappings;
     int frames = (m[0] << 8 | m[1]) / 2;
     auto frame_at = [&](int f) { return m + (m[2 * f] << 8 | m[2 * f + 1]); };
@@ -145,6 +160,7 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
         Checker(c, bx, by + label, box_w, box_h);
         int cx = bx - x0 * kScale, cy = by + label - y0 * kScale;
         const uint8_t* frame = frame_at(f);
+        load_frame(f);
         // Pieces are listed front first: draw them back to front.
         for (int p = frame[0] - 1; p >= 0; p--) {
             const uint8_t* piece = frame + 1 + p * 5;

@@ -8,6 +8,7 @@ struct SheetTable {
     const uint8_t* mappings; // sprite mappings, or null for a plain tile-art stream
     const uint8_t* art;      // tile-art stream, or raw patterns when art_raw
     bool art_raw;
+    const uint8_t* cues; // per-frame pattern cues (the player), or null
 };
 
 extern const SheetTable kSheetTables[];
