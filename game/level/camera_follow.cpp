@@ -25,6 +25,9 @@ ObjectSlot& Player() {
     return ObjectTable[0];
 }
 
+// The left limit is applied only when the camera moves left and the right limit only
+// when it moves right, so a camera placed outside its limits at level start stays
+// there until it moves towards them.
 void FollowX() {
     ObjectSlot& player = Player();
     const int16_t old = Whole(CameraX);
