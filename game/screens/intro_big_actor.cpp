@@ -28,6 +28,15 @@ constexpr IntroBigActorFrame IntroBigActorFrames[4] = {
     {0x562, 0xE000, 16, 16},
 };
 
+// The four maps lie back to back: 12 x 12, 16 x 16, 17 x 17 and 16 x 16 words.
+constexpr int MapEnd(int f) {
+    return IntroBigActorFrames[f].offset +
+           IntroBigActorFrames[f].width * IntroBigActorFrames[f].height * 2;
+}
+static_assert(MapEnd(0) == IntroBigActorFrames[1].offset &&
+              MapEnd(1) == IntroBigActorFrames[2].offset &&
+              MapEnd(2) == IntroBigActorFrames[3].offset && MapEnd(3) == 1890);
+
 constexpr uint32_t kMapsOffset = 0x4000;
 constexpr uint32_t kPlaneB = 0xE000;
 constexpr int kClearCells = 17; // the largest frame
