@@ -515,7 +515,9 @@ def main():
     write_png("intro_flier_maps.png", A.reflow(seq, 45), 3)
 
     # IntroRunnerMappings and IntroRunnerArt: six 40 x 32 frames, the speed lines in
-    # the first cell column, the hare in the other four; origin 24, 10.
+    # the first cell column, the hare in the other four; origin 24, 10. The sheet is
+    # read as line 0 so that its pieces carry no palette bits: the runner's art_tile
+    # puts it on line 3 (the PNG shows line 3's colours).
     sheet = A.new_image(240, 32)
     for k in range(6):
         A.blit(sheet, speed_lines(k), 40 * k, 4)
