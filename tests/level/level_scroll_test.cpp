@@ -1,7 +1,8 @@
-// The differential check of edge drawing: while the camera wanders up to 16 pixels a
-// frame in every direction, the plane cells under the view (plus the block beyond its
-// right and top/bottom edges) must always equal those of a whole plane drawn afresh
-// at the new camera position.
+// The differential check of edge drawing: after a level start, while the camera wanders
+// up to 16 pixels a frame in every direction, the plane cells under the view (plus the
+// block beyond its right edge and the rows above and below it) must always equal those
+// of a plane drawn afresh at the new camera position. The same holds for the first
+// zone's two column-drawn background bands at their own cameras.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "game/level/camera.h"
 #include "game/level/draw_changes.h"
 #include "game/level/level_draw.h"
+#include "game/level/level_load.h"
 #include "game/objects/object.h"
 #include "level_fixture.h"
 #include "platform/frame_interrupt.h"
@@ -18,7 +20,7 @@ using level_test::PlaneCell;
 
 namespace {
 
-constexpr uint32_t kFreshBase = 0x8000; // a spare name table for the fresh draw
+constexpr uint32_t kFreshBase = 0x8000; // a spare name table for the fresh draws
 
 // Places the focus object so that the camera follow moves the camera by (mx, my),
 // |mx|, |my| <= 16, from (cx, cy): in the air, the vertical window is 64 lines tall.
@@ -29,18 +31,14 @@ void AimCamera(int16_t cx, int16_t cy, int mx, int my) {
     focus.set_y_pos(int16_t(cy + 96 + (my > 0 ? 32 + my : my < 0 ? -32 + my : 0)));
 }
 
-// Compares the view's blocks, the block row above and below it and the block column
-// right of it; returns the number of differing cells.
-int CompareWithFreshDraw() {
-    const int16_t x = int16_t(CameraX >> 16), y = int16_t(CameraY >> 16);
-    Level_DrawPlane(x, y, LevelLayout, kFreshBase);
+// Differing cells of blocks columns bx..bx+25, block rows rows0..rows1 (plane rows).
+int CompareBlocks(uint32_t base, int bx, int row0, int row1) {
     int differing = 0;
-    const int bx = uint16_t(x) >> 4, by = uint16_t(y) >> 4;
-    for (int row = by - 1; row <= by + 14; ++row) {
+    for (int row = row0; row <= row1; ++row) {
         for (int col = bx; col <= bx + 25; ++col) {
             for (int c = 0; c < 4; ++c) {
                 const int cell_col = col * 2 + (c & 1), cell_row = row * 2 + (c >> 1);
-                differing += PlaneCell(kPlaneABase, cell_col, cell_row) !=
+                differing += PlaneCell(base, cell_col, cell_row) !=
                              PlaneCell(kFreshBase, cell_col, cell_row);
             }
         }
@@ -48,13 +46,30 @@ int CompareWithFreshDraw() {
     return differing;
 }
 
-// 600 frames of a walk that runs 40 frames in one diagonal direction, then turns, with
-// random speeds of 0 to 16 pixels; the level buffers hold whatever the caller loaded.
+// The foreground: the view's blocks, the row above and below it, the column right of it.
+int CompareForeground() {
+    const int16_t x = int16_t(CameraX >> 16), y = int16_t(CameraY >> 16);
+    Level_DrawPlane(x, y, LevelLayout, kFreshBase);
+    const int by = uint16_t(y) >> 4;
+    return CompareBlocks(kPlaneABase, uint16_t(x) >> 4, by - 1, by + 14);
+}
+
+// The background bands: plane B block rows 4..6 follow Bg3CameraX, rows 7..9 Bg2CameraX.
+int CompareBackgroundBands() {
+    std::memset(Vdp.vram + kFreshBase, 0, 4096);
+    Level_DrawFirstZoneBg(int16_t(Bg1CameraY >> 16), LevelLayout + kLayoutBgColumn, kFreshBase);
+    return CompareBlocks(kPlaneBBase, uint16_t(Bg3CameraX >> 16) >> 4, 4, 6) +
+           CompareBlocks(kPlaneBBase, uint16_t(Bg2CameraX >> 16) >> 4, 7, 9);
+}
+
+// A level start at (3000, 700) in a first-zone level with wide limits, then 600 frames
+// of a walk that runs 40 frames in one diagonal direction and turns, with random speeds
+// of 0 to 16 pixels; the level buffers hold whatever the caller loaded.
 void WalkAndCompare(uint32_t seed, const std::string& what) {
     std::memset(Vdp.vram, 0, sizeof Vdp.vram);
     std::memset(ObjectTable, 0, sizeof ObjectTable);
     Camera_Reset();
-    ZoneAct = 0x0200; // a level without a moving bottom limit
+    ZoneAct = 0x0600; // the first zone's background, without a moving bottom limit
     GameMode = 3;
     LimitLeft = 0;
     LimitRight = 12000;
@@ -63,10 +78,11 @@ void WalkAndCompare(uint32_t seed, const std::string& what) {
     CameraFocusY = 96;
     CameraX = int32_t(3000) << 16;
     CameraY = int32_t(700) << 16;
-    Level_DrawPlane(3000, 700, LevelLayout, kPlaneABase);
+    Camera_InitBackground(3000, 700);
+    Level_DrawInitial();
 
     level_test::Lcg rng{seed * 77};
-    int crossing_frames = 0;
+    int crossing_frames = 0, bg_crossings = 0;
     for (int frame = 0; frame < 600; ++frame) {
         const int phase = (frame / 40) % 4;
         int mx = int(rng.Next() % 17), my = int(rng.Next() % 17);
@@ -77,12 +93,17 @@ void WalkAndCompare(uint32_t seed, const std::string& what) {
         DrawCameraX = CameraX;
         DrawCameraY = CameraY;
         crossing_frames += FgRedrawFlags != 0;
+        bg_crossings += (Bg2RedrawFlags | Bg3RedrawFlags) != 0;
         Level_DrawChanges();
-        ASSERT_EQ(FgRedrawFlags, 0);
-        ASSERT_EQ(CompareWithFreshDraw(), 0) << what << " frame " << frame << " camera "
-                                             << (CameraX >> 16) << "," << (CameraY >> 16);
+        ASSERT_EQ(FgRedrawFlags | Bg2RedrawFlags | Bg3RedrawFlags, 0);
+        ASSERT_EQ(CompareForeground(), 0) << what << " frame " << frame << " camera "
+                                          << (CameraX >> 16) << "," << (CameraY >> 16);
+        ASSERT_EQ(CompareBackgroundBands(), 0) << what << " frame " << frame << " layers "
+                                               << (Bg3CameraX >> 16) << ", " << (Bg2CameraX >> 16);
     }
-    EXPECT_GT(crossing_frames, 300) << what; // the walk crossed blocks most frames
+    // The walk crossed blocks in most frames, the slower layers in many.
+    EXPECT_GT(crossing_frames, 300) << what;
+    EXPECT_GT(bg_crossings, 100) << what;
 }
 
 TEST(LevelScroll, EdgeStripsMatchAFreshDraw) {
