@@ -33,3 +33,8 @@ bench: build
 
 format:
 	@find platform vdp assets game tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# Chunk pictures for editing the act maps in Tiled (content/level/zone*/generated/, not committed).
+tiled-images: configure
+	@cmake --build build --target zorvan-level
+	@./build/tools/level/zorvan-level tiled-images --manifest content/level/zones.json

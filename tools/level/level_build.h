@@ -24,11 +24,11 @@ constexpr int kChunkWords = 256;
 constexpr int kChunkBytes = 512;
 constexpr int kLayoutMaxWidth = 64;
 constexpr int kLayoutMaxHeight = 8;
-constexpr int kMaxBlockNumber = 0x3FF;      // chunk words hold 10 bits of block number
-constexpr int kAlternateOf40 = 81;          // the alternate path of chunk 40 is chunk 81
-constexpr int kMaxTracked = 255;            // respawn indices 1..255
-constexpr int kMaxPlacementY = 4095;        // 12 bits of y
-constexpr int kShapeTolerance = 8;          // drawn shape vs nearest table shape, pixels
+constexpr int kMaxBlockNumber = 0x3FF; // chunk words hold 10 bits of block number
+constexpr int kAlternateOf40 = 81;     // the alternate path of chunk 40 is chunk 81
+constexpr int kMaxTracked = 255;       // respawn indices 1..255
+constexpr int kMaxPlacementY = 4095;   // 12 bits of y
+constexpr int kShapeTolerance = 8;     // drawn shape vs nearest table shape, pixels
 
 // Chunk word bits.
 constexpr uint16_t kWordMirrorX = 0x0800;
@@ -42,8 +42,8 @@ struct BlockSource {
     std::array<uint8_t, 256> art{};
     std::array<bool, 256> solid{};
     bool priority = false;
-    bool scenery = false;      // art that is not ground: must have no collision shape
-    bool art_differs = false;  // deliberately drawn unlike its shape: exempt from the check
+    bool scenery = false;     // art that is not ground: must have no collision shape
+    bool art_differs = false; // deliberately drawn unlike its shape: exempt from the check
     bool Drawn() const;
 };
 
@@ -53,28 +53,28 @@ struct ObjectKind {
 };
 
 struct ZoneSources {
-    std::string manifest;          // for messages
-    std::string root;              // content/level
-    nlohmann::json zone;           // the manifest's entry for the zone
-    const nlohmann::json* art_zone = nullptr;  // the zone whose blocks and chunks it uses
+    std::string manifest;                     // for messages
+    std::string root;                         // content/level
+    nlohmann::json zone;                      // the manifest's entry for the zone
+    const nlohmann::json* art_zone = nullptr; // the zone whose blocks and chunks it uses
     std::map<std::string, ObjectKind> kinds;
 };
 
 struct CompiledZone {
     int zone = 0;
-    bool own_art = true;                        // false: uses another zone's blocks and chunks
+    bool own_art = true; // false: uses another zone's blocks and chunks
     int block_count = 0;
     std::vector<BlockSource> blocks_src;
-    std::vector<uint8_t> blocks;                // 8 bytes per block
-    std::vector<uint8_t> chunk_table;           // 41,984 bytes
-    std::vector<uint8_t> chunks_packed;         // sliding-window stream
-    std::vector<bool> chunk_defined;            // [1..82]
+    std::vector<uint8_t> blocks;        // 8 bytes per block
+    std::vector<uint8_t> chunk_table;   // 41,984 bytes
+    std::vector<uint8_t> chunks_packed; // sliding-window stream
+    std::vector<bool> chunk_defined;    // [1..82]
     std::vector<std::string> stream_names;
     std::vector<std::vector<tools::Pattern>> streams;
-    std::vector<uint8_t> collision;             // the zone's own entries
-    std::map<std::string, std::vector<uint8_t>> layouts;     // map name -> stream
-    std::map<std::string, std::vector<uint8_t>> placements;  // map name -> list
-    std::vector<std::string> read;              // source files, for the depfile
+    std::vector<uint8_t> collision;                         // the zone's own entries
+    std::map<std::string, std::vector<uint8_t>> layouts;    // map name -> stream
+    std::map<std::string, std::vector<uint8_t>> placements; // map name -> list
+    std::vector<std::string> read;                          // source files, for the depfile
 };
 
 struct LevelManifest {
@@ -88,25 +88,29 @@ LevelManifest Level_ReadManifest(const std::string& file);
 
 // Compiles every zone of the manifest, in zone order. `shapes` is the shared collision
 // shape table that drawn collision is matched against.
-std::vector<CompiledZone> Level_CompileAll(const LevelManifest& manifest, const tools::CollisionShapes& shapes);
+std::vector<CompiledZone> Level_CompileAll(const LevelManifest& manifest,
+                                           const tools::CollisionShapes& shapes);
 
 // A shape's solid pixels as [y * 16 + x].
 std::array<bool, 256> Level_ShapeMask(const tools::CollisionShapes& shapes, int shape);
 
 // Reads a zone's blocks (art, drawn collision, marks) without compiling the rest.
-std::vector<BlockSource> Level_ReadBlocks(const std::string& dir, int count, std::vector<std::string>* read);
+std::vector<BlockSource> Level_ReadBlocks(const std::string& dir, int count,
+                                          std::vector<std::string>* read);
 
 // The chunk table of a zone as 82 x 256 words (host order) and which chunks are drawn.
-std::vector<uint16_t> Level_ReadChunkSheet(const std::string& dir, int block_count, std::vector<bool>* defined,
+std::vector<uint16_t> Level_ReadChunkSheet(const std::string& dir, int block_count,
+                                           std::vector<bool>* defined,
                                            std::vector<std::string>* read);
 
 // One layout map's stream (width - 1, height - 1, rows). `layer` is "foreground" or
 // "background"; the size must be exactly width x height.
-std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string& layer, int width, int height,
-                                      const std::vector<bool>& chunk_defined);
+std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string& layer, int width,
+                                      int height, const std::vector<bool>& chunk_defined);
 
 // One map's object layer as a placement list (sorted by x, ended by x 0xFFFF).
-std::vector<uint8_t> Level_ReadPlacements(const std::string& file, const std::map<std::string, ObjectKind>& kinds);
+std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
+                                          const std::map<std::string, ObjectKind>& kinds);
 
 // Writes level_data.h and level_data.cpp.
 void Level_WriteSources(const std::vector<CompiledZone>& zones, const std::string& header,

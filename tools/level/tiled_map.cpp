@@ -37,9 +37,12 @@ TiledProperties ReadProperties(const json& j) {
         TiledProperty v;
         v.type = p.value("type", "string");
         const json& value = p["value"];
-        if (value.is_boolean()) v.number = value.get<bool>() ? 1 : 0;
-        else if (value.is_number()) v.number = value.get<double>();
-        else if (value.is_string()) v.text = value.get<std::string>();
+        if (value.is_boolean())
+            v.number = value.get<bool>() ? 1 : 0;
+        else if (value.is_number())
+            v.number = value.get<double>();
+        else if (value.is_string())
+            v.text = value.get<std::string>();
         out[p.value("name", "")] = v;
     }
     return out;
@@ -71,7 +74,8 @@ std::string Base64Decode(const std::string& in, const std::string& file, const s
     return out;
 }
 
-std::string Inflate(const std::string& in, bool gzip, const std::string& file, const std::string& layer) {
+std::string Inflate(const std::string& in, bool gzip, const std::string& file,
+                    const std::string& layer) {
     z_stream z{};
     if (inflateInit2(&z, gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK)
         Content_Fail(file, "layer " + layer, "cannot start decompression");
@@ -94,24 +98,30 @@ std::string Inflate(const std::string& in, bool gzip, const std::string& file, c
     return out;
 }
 
-std::vector<uint32_t> ReadTileData(const json& l, const std::string& file, const std::string& name) {
+std::vector<uint32_t> ReadTileData(const json& l, const std::string& file,
+                                   const std::string& name) {
     std::vector<uint32_t> data;
     const json& d = l["data"];
     if (d.is_array()) {
-        for (const json& v : d) data.push_back(v.get<uint32_t>());
+        for (const json& v : d)
+            data.push_back(v.get<uint32_t>());
         return data;
     }
     if (!d.is_string() || l.value("encoding", "csv") != "base64")
         Content_Fail(file, "layer " + name, "layer data must be a CSV array or base64");
     std::string bytes = Base64Decode(d.get<std::string>(), file, name);
     std::string compression = l.value("compression", "");
-    if (compression == "zlib" || compression == "gzip") bytes = Inflate(bytes, compression == "gzip", file, name);
+    if (compression == "zlib" || compression == "gzip")
+        bytes = Inflate(bytes, compression == "gzip", file, name);
     else if (!compression.empty())
-        Content_Fail(file, "layer " + name, "compression " + compression + " is not supported (use zlib, gzip or none)");
-    if (bytes.size() % 4) Content_Fail(file, "layer " + name, "layer data is not a whole number of tiles");
+        Content_Fail(file, "layer " + name,
+                     "compression " + compression + " is not supported (use zlib, gzip or none)");
+    if (bytes.size() % 4)
+        Content_Fail(file, "layer " + name, "layer data is not a whole number of tiles");
     for (size_t i = 0; i < bytes.size(); i += 4) {
         data.push_back(uint32_t(uint8_t(bytes[i])) | uint32_t(uint8_t(bytes[i + 1])) << 8 |
-                       uint32_t(uint8_t(bytes[i + 2])) << 16 | uint32_t(uint8_t(bytes[i + 3])) << 24);
+                       uint32_t(uint8_t(bytes[i + 2])) << 16 |
+                       uint32_t(uint8_t(bytes[i + 3])) << 24);
     }
     return data;
 }
@@ -123,7 +133,8 @@ void ReadTilesetBody(const json& j, TiledTileset& ts, const std::string& file) {
     ts.tile_height = j.value("tileheight", 0);
     if (j.contains("image")) ts.image = Resolve(file, j["image"].get<std::string>());
     if (j.contains("tiles")) {
-        for (const json& t : j["tiles"]) ts.tile_properties[t.value("id", 0)] = ReadProperties(t);
+        for (const json& t : j["tiles"])
+            ts.tile_properties[t.value("id", 0)] = ReadProperties(t);
     }
 }
 
@@ -155,8 +166,10 @@ TiledMap Tiled_ReadMap(const std::string& file) {
     json j = Parse(file);
     TiledMap m;
     m.file = file;
-    if (j.value("infinite", false)) Content_Fail(file, "", "is an infinite map; level maps must be finite");
-    if (j.value("orientation", "orthogonal") != "orthogonal") Content_Fail(file, "", "must be an orthogonal map");
+    if (j.value("infinite", false))
+        Content_Fail(file, "", "is an infinite map; level maps must be finite");
+    if (j.value("orientation", "orthogonal") != "orthogonal")
+        Content_Fail(file, "", "must be an orthogonal map");
     m.width = j.value("width", 0);
     m.height = j.value("height", 0);
     m.tile_width = j.value("tilewidth", 0);
@@ -165,7 +178,8 @@ TiledMap Tiled_ReadMap(const std::string& file) {
     for (const json& t : j.value("tilesets", json::array())) {
         int first = t.value("firstgid", 1);
         if (t.contains("source")) {
-            m.tilesets.push_back(Tiled_ReadTileset(Resolve(file, t["source"].get<std::string>()), first));
+            m.tilesets.push_back(
+                Tiled_ReadTileset(Resolve(file, t["source"].get<std::string>()), first));
         } else {
             TiledTileset ts;
             ts.file = file;

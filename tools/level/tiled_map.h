@@ -20,36 +20,36 @@ struct TiledProperty {
 using TiledProperties = std::map<std::string, TiledProperty>;
 
 struct TiledTileset {
-    std::string file;        // the .tsj, as named by the map (resolved path)
+    std::string file; // the .tsj, as named by the map (resolved path)
     std::string name;
     int first_gid = 0;
     int tile_count = 0;
     int tile_width = 0;
     int tile_height = 0;
-    std::string image;       // resolved path of the tileset picture
-    std::map<int, TiledProperties> tile_properties;  // local id -> properties
+    std::string image;                              // resolved path of the tileset picture
+    std::map<int, TiledProperties> tile_properties; // local id -> properties
 };
 
 struct TiledObject {
     int id = 0;
-    std::string type;        // Tiled 1.8's "type" (later versions call it "class")
+    std::string type; // Tiled 1.8's "type" (later versions call it "class")
     double x = 0, y = 0, width = 0, height = 0;
-    uint32_t gid = 0;        // tile objects only
+    uint32_t gid = 0; // tile objects only
     bool point = false;
     TiledProperties properties;
 };
 
 struct TiledLayer {
     std::string name;
-    std::string type;        // "tilelayer" or "objectgroup"
+    std::string type; // "tilelayer" or "objectgroup"
     int width = 0, height = 0;
-    std::vector<uint32_t> data;      // global tile ids with their flip bits
+    std::vector<uint32_t> data; // global tile ids with their flip bits
     std::vector<TiledObject> objects;
 };
 
 struct TiledMap {
     std::string file;
-    int width = 0, height = 0;       // in tiles
+    int width = 0, height = 0; // in tiles
     int tile_width = 0, tile_height = 0;
     std::vector<TiledTileset> tilesets;
     std::vector<TiledLayer> layers;

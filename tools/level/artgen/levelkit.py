@@ -285,3 +285,192 @@ def write_layout_map(path, cells, objects=None, layer="foreground"):
 def write_chunk_tileset(zone_dir):
     write_tileset(os.path.join(zone_dir, "chunks.tsj"), "chunks", "generated/chunks.png",
                   2560, 2304, 256, 256)
+
+
+# ---------------------------------------------------------------------------- shapes
+
+def read_png_indexed(path):
+    """Minimal reader for the 8-bit indexed PNGs these tools write: (w, h, rows, palette)."""
+    d = open(path, "rb").read()
+    i, idat, pal = 8, b"", None
+    w = h = 0
+    while i < len(d):
+        n, = struct.unpack(">I", d[i:i + 4])
+        kind, body = d[i + 4:i + 8], d[i + 8:i + 8 + n]
+        if kind == b"IHDR":
+            w, h = struct.unpack(">II", body[:8])
+            if body[8] != 8 or body[9] != 3:
+                raise SystemExit(f"{path}: expected an 8-bit indexed PNG")
+        elif kind == b"PLTE":
+            pal = [tuple(body[j:j + 3]) for j in range(0, n, 3)]
+        elif kind == b"IDAT":
+            idat += body
+        i += 12 + n
+    raw = zlib.decompress(idat)
+    rows, prev = [], bytearray(w)
+    for y in range(h):
+        f = raw[y * (w + 1)]
+        line = bytearray(raw[y * (w + 1) + 1:(y + 1) * (w + 1)])
+        for x in range(w):
+            a = line[x - 1] if x else 0
+            b = prev[x]
+            c = prev[x - 1] if x else 0
+            if f == 1:
+                line[x] = (line[x] + a) & 255
+            elif f == 2:
+                line[x] = (line[x] + b) & 255
+            elif f == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else (b if pb <= pc else c))) & 255
+        rows.append(bytes(line))
+        prev = line
+    return w, h, rows, pal
+
+
+def mask_bits(cells):
+    v = 0
+    for i, s in enumerate(cells):
+        if s:
+            v |= 1 << i
+    return v
+
+
+def bits_cells(v):
+    return tuple((v >> i) & 1 for i in range(256))
+
+
+class ShapeTable:
+    """The shared collision shapes (content/collision/shapes.png). Terrain is drawn so
+    that every block's collision is one of them, mirrored as the chunk word allows."""
+
+    def __init__(self, path):
+        w, h, rows, _ = read_png_indexed(path)
+        self.masks = []
+        for s in range(256):
+            cells = [1 if rows[(s // 16) * 16 + y][(s % 16) * 16 + x] else 0 for y in range(16) for x in range(16)]
+            self.masks.append(mask_bits(cells))
+        self.cache = {}
+
+    def snap(self, cells):
+        """(shape mask cells in the orientation asked for, hflip, vflip): the table shape
+        nearest to a drawn mask, preferring no mirroring."""
+        key = tuple(cells)
+        if key in self.cache:
+            return self.cache[key]
+        if not any(cells):
+            r = (key, 0, 0)
+            self.cache[key] = r
+            return r
+        best = None
+        for hf in (0, 1):
+            for vf in (0, 1):
+                c = key
+                if hf:
+                    c = _hflip(c)
+                if vf:
+                    c = _vflip(c)
+                m = mask_bits(c)
+                for s in range(1, 256):
+                    d = bin(m ^ self.masks[s]).count("1")
+                    if best is None or d < best[0]:
+                        best = (d, s, hf, vf)
+                    if d == 0:
+                        break
+                if best[0] == 0:
+                    break
+        d, s, hf, vf = best
+        c = bits_cells(self.masks[s])
+        if vf:
+            c = _vflip(c)
+        if hf:
+            c = _hflip(c)
+        r = (c, hf, vf)
+        self.cache[key] = r
+        return r
+
+
+def paint_terrain(kit, shapes, solid, art, solidity=None, props=None):
+    """See below; the grid passed to art() answers outside the chunk from solid()."""
+    return _paint_terrain(kit, shapes, solid, art, solidity, props)
+
+
+class Grid:
+    """The snapped ground of a chunk, readable a little beyond its edges."""
+
+    def __init__(self, rows, solid):
+        self.rows = rows
+        self.solid = solid
+
+    def at(self, x, y):
+        if 0 <= x < 256 and 0 <= y < 256:
+            return self.rows[y][x]
+        return 1 if self.solid(x, y) else 0
+
+    def depth(self, x, y, dx, dy, limit):
+        """Solid pixels beyond (x, y) in direction (dx, dy) before free ground."""
+        for d in range(limit):
+            if not self.at(x + dx * (d + 1), y + dy * (d + 1)):
+                return d
+        return limit
+
+    def free_above_ground(self, x, y, limit):
+        """For a free pixel: how far down the ground starts (0 if not within limit)."""
+        for k in range(1, limit + 1):
+            if self.at(x, y + k):
+                return k
+        return 0
+
+
+def _paint_terrain(kit, shapes, solid, art, solidity=None, props=None):
+    """A chunk whose collision is made of table shapes and whose art follows it.
+    solid(x, y) -> bool is the ground as designed; each block's part of it is snapped to
+    the nearest shape; art(x, y, grid) -> index then paints from the snapped grid
+    (grid[y][x], 0/1, for the whole chunk)."""
+    grid = [[1 if solid(x, y) else 0 for x in range(256)] for y in range(256)]
+    for by in range(16):
+        for bx in range(16):
+            cells = [grid[by * 16 + y][bx * 16 + x] for y in range(16) for x in range(16)]
+            snapped, _, _ = shapes.snap(cells)
+            for y in range(16):
+                for x in range(16):
+                    grid[by * 16 + y][bx * 16 + x] = snapped[y * 16 + x]
+    g = Grid(grid, solid)
+    ch = Chunk()
+    for by in range(16):
+        for bx in range(16):
+            a, s = [], []
+            for y in range(16):
+                for x in range(16):
+                    X, Y = bx * 16 + x, by * 16 + y
+                    a.append(art(X, Y, g))
+                    s.append(grid[Y][X])
+            _, hf, vf = shapes.snap(s)
+            # store the block the way its shape stands in the table
+            if hf:
+                a, s = _hflip(a), _hflip(s)
+            if vf:
+                a, s = _vflip(a), _vflip(s)
+            p = props(bx, by) if props else frozenset()
+            bid, h2, v2 = kit.intern(a, s, p)
+            hf ^= h2
+            vf ^= v2
+            has = any(s)
+            bits = solidity(bx, by, has) if solidity else (SOLID_ALL if has else SOLID_NONE)
+            ch.words[by * 16 + bx] = (bid, hf, vf, bits if bid else 0)
+    return ch
+
+
+def depth_along(grid, x, y, dx, dy, limit):
+    """Solid pixels from (x, y) stepping by (dx, dy) until free ground (or limit)."""
+    d = 0
+    while d < limit:
+        x2, y2 = x + dx * (d + 1), y + dy * (d + 1)
+        if not (0 <= x2 < 256 and 0 <= y2 < 256):
+            return limit
+        if not grid[y2][x2]:
+            return d
+        d += 1
+    return limit

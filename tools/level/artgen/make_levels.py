@@ -50,7 +50,18 @@ def write_common():
     lk.write_tileset(os.path.join(common, "alternate.tsj"), "alternate", "alternate.png", 256, 256, 256, 256)
 
 
-def write_zone(number, zone, palette, blocks_count, acts, backgrounds):
+def write_palette(number, palette):
+    """The zone's palette source (lines 1..3) in content/palettes."""
+    lines = [["#%02X%02X%02X" % tuple(lk.LEVELS[c] for c in rgb) for rgb in palette[16 * l:16 * l + 16]]
+             for l in (1, 2, 3)]
+    path = os.path.join(ROOT, "content", "palettes", f"zone{number}.json")
+    with open(path, "w") as f:
+        f.write('{\n  "lines": [\n')
+        f.write(",\n".join("    [" + ", ".join('"%s"' % c for c in line) + "]" for line in lines))
+        f.write("\n  ]\n}\n")
+
+
+def write_zone(number, zone, palette, blocks_count, acts, backgrounds, extra_objects=None):
     zd = os.path.join(OUT, f"zone{number}")
     zone.kit.finish(blocks_count)
     tiles = lk.write_kit(zd, zone.kit, palette, blocks_count)
@@ -60,6 +71,9 @@ def write_zone(number, zone, palette, blocks_count, acts, backgrounds):
         lk.write_layout_map(os.path.join(zd, name + ".tmj"), cells, objects)
     for name, cells in backgrounds.items():
         lk.write_layout_map(os.path.join(zd, name + ".tmj"), cells, layer="background")
+    for name, objects in (extra_objects or {}).items():
+        lk.write_layout_map(os.path.join(zd, name + ".tmj"), [[0]], objects)
+    write_palette(number, palette)
     used = sum(1 for b in zone.kit.blocks if any(b.art) or any(b.solid))
     print(f"zone {number}: {used} blocks drawn of {blocks_count}, {len(zone.chunks)} chunks")
 
@@ -67,9 +81,11 @@ def write_zone(number, zone, palette, blocks_count, acts, backgrounds):
 def main():
     write_common()
     z0 = meadow.build()
-    write_zone(0, z0["zone"], meadow.palette(), 439, z0["acts"], z0["backgrounds"])
+    z0["acts"]["zone6"] = (z0["twin"], [meadow.twin_object(1600)])
+    extra = {f"zone6_act{n}": [meadow.twin_object(200 * n)] for n in (1, 2, 3)}
+    write_zone(0, z0["zone"], meadow.palette(), 439, z0["acts"], z0["backgrounds"], extra)
     for n, z in others.build_all():
-        write_zone(n, z["zone"], z["palette"], z["blocks"], z["acts"], z["backgrounds"])
+        write_zone(n, z["zone"], z["palette"], z["blocks"], z["acts"], z["backgrounds"], z.get("extra"))
 
 
 if __name__ == "__main__":

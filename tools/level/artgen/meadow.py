@@ -183,6 +183,32 @@ def deco_pixels(deco):
 
 # ----------------------------------------------------------------------------- chunks
 
+SHAPES = None
+
+
+def shapes():
+    global SHAPES
+    if SHAPES is None:
+        import os
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+        SHAPES = lk.ShapeTable(os.path.join(root, "content", "collision", "shapes.png"))
+    return SHAPES
+
+
+def ground_art(x, y, g, up=(0, -1)):
+    """Grass along the ground's open face (towards `up`), strata inside, tufts above."""
+    if g.at(x, y):
+        d = g.depth(x, y, up[0], up[1], 8)
+        if d < 8:
+            return ground_pixel(x, y, d)
+        # sides and undersides facing open air get the dark edge of the soil
+        if not (g.at(x - 1, y) and g.at(x + 1, y) and g.at(x, y + 1)):
+            return S0
+        return soil(x, y)
+    k = g.free_above_ground(x, y, 3)
+    return tuft(x, k) if k else 0
+
+
 def terrain_chunk(zone, surface, key, deco):
     """A ground chunk: grass on the surface, strata below, scenery above."""
     def make():
@@ -190,116 +216,114 @@ def terrain_chunk(zone, surface, key, deco):
         extra = deco_pixels(deco)
         top_local = {x: math.floor(surf[x]) for x in range(256)}
         marked = set()
-        for (x, dy) in extra:
+        placed = {}
+        for (x, dy), c in extra.items():
             if 0 <= x < 256:
                 y = top_local[x] + dy
-                marked.add((x // 16, y // 16))
+                if 0 <= y < 256:
+                    placed[(x, y)] = c
+                    marked.add((x // 16, y // 16))
 
-        def pixel(x, y):
-            s = surf[x]
-            if y >= s:
-                return ground_pixel(x, y, y - math.floor(s)), True
-            up = math.floor(s) - y
-            e = extra.get((x, -up))
-            if e is not None:
-                return e, False
-            return tuft(x, up), False
+        def solid(x, y):
+            xs = min(255, max(0, x))
+            return y >= surf[xs]
+
+        def art(x, y, g):
+            if not g.at(x, y) and (x, y) in placed:
+                return placed[(x, y)]
+            return ground_art(x, y, g)
 
         def props(bx, by):
             return frozenset(["art_differs"]) if (bx, by) in marked else frozenset()
 
-        return lk.paint_chunk(zone.kit, pixel, props=props)
+        return lk.paint_terrain(zone.kit, shapes(), solid, art, props=props)
     return zone.chunk(("meadow",) + key + (tuple(deco) if deco else (),), make)
 
 
-def fill_chunk(zone):
-    return terrain_chunk(zone, lambda x: -1, ("fill",), None)
+LOOP_CX, LOOP_CY, LOOP_R, LOOP_BAND = 128, 128, 120, 26  # the shapes' own loop circle
+LOOP_FLOOR = LOOP_CY + LOOP_R   # 248: the bottom of the circle
 
 
-LOOP_CX, LOOP_CY, LOOP_R, LOOP_BAND = 128, 112, 84, 20
-
-
-def loop_chunks(zone, floor=196):
-    """The loop: chunk 0x35 carries the entry floor and the right and upper arcs, chunk
-    0x36 the same picture with the left arc and the exit floor solid."""
-    def pixel(x, y):
-        dx, dy = x + 0.5 - LOOP_CX, y + 0.5 - LOOP_CY
-        d = math.hypot(dx, dy)
-        if y >= floor:
-            return ground_pixel(x, y, y - floor), True
-        if d < LOOP_R:
-            return 0, False
-        depth = d - LOOP_R
+def loop_chunks(zone):
+    """The loop, in the chunk row above ground at a chunk boundary. Chunk 0x35 (drawn,
+    and the first path) carries the right-hand arc and the top; chunk 0x36 (the second
+    path) the left-hand arc. Both keep the floor under the middle of the loop; beside
+    it the ground is the top of the chunk below."""
+    def solid(x, y):
+        if y >= 256:
+            return True
+        if y < 0 or x < 0 or x >= 256:
+            return False
+        r = math.hypot(x + 0.5 - LOOP_CX, y + 0.5 - LOOP_CY)
+        if r < LOOP_R:
+            return False
         if y < LOOP_CY:
-            if depth >= LOOP_BAND:
-                return 0, False
-            if depth >= LOOP_BAND - 1:
-                return S0, True
-        elif x < 8 or x >= 248:
-            up = floor - y
-            return tuft(x, up), False
-        elif x < 12 or x >= 244:
-            return S0, True
-        return ground_pixel(x, y, depth), True
+            # the ring above the middle: its outer edge follows whole blocks
+            bx, by = x // 16 * 16 + 8, y // 16 * 16 + 8
+            return math.hypot(bx - LOOP_CX, by - LOOP_CY) < LOOP_R + LOOP_BAND
+        return True
+
+    def art(x, y, g):
+        dx, dy = LOOP_CX - x - 0.5, LOOP_CY - y - 0.5
+        r = math.hypot(dx, dy)
+        up = (round(dx / r), round(dy / r)) if r > 1 else (0, -1)
+        if up == (0, 0):
+            up = (0, -1)
+        return ground_art(x, y, g, up)
 
     def make(path):
         def solidity(bx, by, has):
             if not has:
                 return 0
-            if by * 16 >= floor - 4:
+            if by * 16 < LOOP_CY:
                 return lk.SOLID_ALL
+            if by == 15 and 6 <= bx < 10:
+                return lk.SOLID_ALL   # the floor under the middle
             left = bx < 8
-            if by * 16 >= LOOP_CY:   # lower half: one side per path
-                return lk.SOLID_ALL if left == (path == 2) else 0
-            return lk.SOLID_ALL
+            return lk.SOLID_ALL if left == (path == 2) else 0
 
         def props(bx, by):
-            p = set()
-            if LOOP_CY <= by * 16 < floor - 4:
-                p.add("priority")      # the lower arcs pass in front of the hero
-            if by * 16 < LOOP_CY:
-                d_in = min(math.hypot(bx * 16 + cx - LOOP_CX, by * 16 + cy - LOOP_CY)
-                           for cx in (0, 16) for cy in (0, 16))
-                d_out = max(math.hypot(bx * 16 + cx - LOOP_CX, by * 16 + cy - LOOP_CY)
-                            for cx in (0, 16) for cy in (0, 16))
-                if d_out > LOOP_R + LOOP_BAND - 1 and d_in < LOOP_R + LOOP_BAND:
-                    p.add("art_differs")  # the outer rim, never touched from inside
-            return frozenset(p)
-        return lk.paint_chunk(zone.kit, pixel, solidity, props)
+            if by * 16 >= LOOP_CY and not (by == 15 and 6 <= bx < 10):
+                return frozenset(["priority"])   # the lower arcs pass in front of the hero
+            return frozenset()
+        return lk.paint_terrain(zone.kit, shapes(), solid, art, solidity, props)
     a = zone.chunk(("loop", 1), lambda: make(1), 0x35)
     b = zone.chunk(("loop", 2), lambda: make(2), 0x36)
     return a, b
 
 
-def tunnel_chunks(zone, floor=196, hill=68, roof=160):
+def tunnel_chunks(zone, floor=208):
     """Two chunks of a low tunnel under a hill: 0x1F with its mouth, 0x20 with its exit.
     The roof is too low to pass standing; the layout cell forces a roll."""
+    hill, roof = floor - 128, floor - 32
+    if hill < 0:
+        raise SystemExit("a tunnel needs its floor at least 128 pixels down its chunk")
+
     def make(entry):
-        def pixel(x, y):
+        def inside(x):
+            return (x >= 64) if entry else (x < 192)
+
+        def solid(x, y):
             if y >= floor:
-                return ground_pixel(x, y, y - floor), True
-            inside = (x >= 64) if entry else (x < 192)
-            if not inside:
-                up = floor - y
-                return tuft(x, up), False
-            if y >= roof:
-                # the back wall of the tunnel: dark strata, not solid
-                c = soil(x, y)
-                return (S0 if c in (S1, S0, R1) else S1), False
-            if y >= hill:
-                if y >= roof - 2:
-                    return S0, True
-                edge = 64 if entry else 191
-                if abs(x - edge) < 1:
-                    return S0, True
-                return ground_pixel(x, y, y - hill), True
-            return tuft(x, hill - y), False
+                return True
+            if not inside(max(0, min(255, x))):
+                return False
+            return hill <= y < roof
+
+        def art(x, y, g):
+            if not g.at(x, y) and inside(x) and roof <= y < floor:
+                c = soil(x, y)   # the back wall of the tunnel: dark strata, not solid
+                return S0 if c in (S1, S0, R1) or y < roof + 3 else S1
+            return ground_art(x, y, g)
 
         def props(bx, by):
-            if roof <= by * 16 < floor - 4 and ((bx >= 4) if entry else (bx < 12)):
+            if roof <= by * 16 < floor and inside(bx * 16 + 8):
                 return frozenset(["scenery"])
             return frozenset()
-        return lk.paint_chunk(zone.kit, pixel, props=props)
+        return lk.paint_terrain(zone.kit, shapes(), solid, art, props=props)
+    if ("tunnel", 1) in zone.by_key and zone.by_key[("tunnel", 1, "floor")] != floor:
+        raise SystemExit("the zone's tunnel chunks stand at one ground level")
+    zone.by_key[("tunnel", 1, "floor")] = floor
     return (zone.chunk(("tunnel", 1), lambda: make(True), 0x1F),
             zone.chunk(("tunnel", 2), lambda: make(False), 0x20))
 
@@ -307,56 +331,50 @@ def tunnel_chunks(zone, floor=196, hill=68, roof=160):
 def water_chunk(zone, level):
     """A gap of water between two banks with wooden posts for a log bridge."""
     def make():
-        floor = min(256, ((level + 88) // 8) * 8)
+        floor = min(256, ((level + 96) // 16) * 16)
         wtop = level + 40
 
-        def pixel(x, y):
-            gap = 40 <= x < 216
-            if not gap:
-                if y >= level:
-                    return ground_pixel(x, y, y - level), True
-                return tuft(x, level - y), False
-            if y >= floor:
-                return soil(x, y), True
-            post = (40 <= x < 46) or (210 <= x < 216)
+        def gap(x):
+            return 48 <= x < 208
+
+        def solid(x, y):
+            if gap(max(0, min(255, x))):
+                return y >= floor
+            return y >= level
+
+        def art(x, y, g):
+            if not gap(x) or y >= floor:
+                return ground_art(x, y, g)
+            post = (48 <= x < 54) or (202 <= x < 208)
             if post and level - 6 <= y < wtop + 12:
-                lx = (x - 40) if x < 46 else (x - 210)
+                lx = (x - 48) if x < 54 else (x - 202)
                 if y == level - 6 or lx in (0, 5):
-                    return D0, False
-                return (D2, D2, D1, D1, D1, D0)[lx], False
+                    return D0
+                return (D2, D2, D1, D1, D1, D0)[lx]
             if y >= wtop:
                 d = y - wtop
                 if d == 0:
-                    return W5 if (x // 4) % 3 else W4, False
+                    return W5 if (x // 4) % 3 else W4
                 if d < 3:
-                    return W4 if (x + d) % 5 == 0 else W3, False
+                    return W4 if (x + d) % 5 == 0 else W3
                 shade = 3 - min(3, (d - 3) // 10)
                 thr = lk.BAYER4[y & 3][x & 3]
-                return (W1, W2, W3, W3)[shade if thr > 7 else max(0, shade - 1)], False
-            return 0, False
+                return (W1, W2, W3, W3)[shade if thr > 7 else max(0, shade - 1)]
+            return 0
 
         def props(bx, by):
-            if 40 <= bx * 16 + 8 < 216 and by * 16 >= level - 16 and by * 16 < floor:
+            if gap(bx * 16 + 8) and by * 16 >= level - 16 and by * 16 < floor:
                 return frozenset(["scenery"])
             return frozenset()
-        return lk.paint_chunk(zone.kit, pixel, props=props)
+        return lk.paint_terrain(zone.kit, shapes(), solid, art, props=props)
     return zone.chunk(("water", level), make)
 
 
 def ledge_chunk(zone, level, y, x0, x1):
     """Flat ground with a floating grassy ledge that can be stood on from above."""
     def make():
-        def pixel(x, yy):
-            if yy >= level:
-                return ground_pixel(x, yy, yy - level), True
-            if x0 <= x < x1 and y <= yy < y + 16:
-                d = yy - y
-                if d == 15 or x in (x0, x1 - 1):
-                    return S0, True
-                return ground_pixel(x, yy, d), True
-            if x0 <= x < x1 and yy < y:
-                return tuft(x, y - yy), False
-            return tuft(x, level - yy), False
+        def solid(x, yy):
+            return yy >= level or (x0 <= x < x1 and y <= yy < y + 16)
 
         def solidity(bx, by, has):
             if not has:
@@ -364,7 +382,7 @@ def ledge_chunk(zone, level, y, x0, x1):
             if by * 16 < level - 16:
                 return lk.SOLID_TOP    # jump up through it, land on top
             return lk.SOLID_ALL
-        return lk.paint_chunk(zone.kit, pixel, solidity)
+        return lk.paint_terrain(zone.kit, shapes(), solid, lambda x, yy, g: ground_art(x, yy, g), solidity)
     return zone.chunk(("ledge", level, y, x0, x1), make)
 
 
@@ -447,11 +465,11 @@ def sea(x, y):
     d = y - 144
     if d < 2:
         return SEA_C[3]
-    period = 64
-    phase = (x + (d * 7) % period) % period
-    streak_len = 10 + d // 6
+    period = 32
+    phase = (x + (d * 13) % period) % period
+    streak_len = min(6 + d // 8, 18)
     if phase < streak_len and (d % 4) in (0, 1):
-        return SEA_C[(d // 4 + x // 16) % 4]
+        return SEA_C[(d // 4 + (x // 16) % 2) % 4]
     thr = lk.BAYER4[y & 3][x & 3]
     return SEA_M if thr * 6 > d else SEA_D
 
@@ -548,7 +566,7 @@ DECOS = {
 def course(zone, width, height, text):
     """A course written as space-separated steps:
     fN[deco] flat columns, r+N/r-N ramp (N pixels down/up over 128 px), s+N/s-N slope over
-    the whole column, L loop, T tunnel (two columns), W water gap, P ledge, y=N set level."""
+    the whole column, r48 L r-48 loop, T tunnel (two columns), W water gap, P ledge, y=N set level."""
     c = terrain.Course(zone, width, height, meadow_terrain)
     features = []
     for step in text.split():
@@ -563,12 +581,19 @@ def course(zone, width, height, text):
             dy = int(step[1:])
             (c.ramp if step[0] == "r" else c.slope)(dy)
         elif step == "L":
-            row = c.y // 256
-            a, _ = loop_chunks(zone, c.y - row * 256)
+            # a dip of 48 down to the chunk boundary, the loop above it, and back up
+            if c.y % 256 != 208:
+                raise SystemExit(f"column {c.col}: a loop needs the ground at 208 in its chunk (it is {c.y % 256})")
+            c.ramp(48)
+            row = c.y // 256 - 1
+            a, _ = loop_chunks(zone)
             features.append(("loop", c.col, c.y))
             c.special({row: a | 0x80})
+            c.ramp(-48)
         elif step == "T":
             row = c.y // 256
+            if c.y % 256 != 208:
+                raise SystemExit(f"column {c.col}: a tunnel needs the ground at 208 in its chunk (it is {c.y % 256})")
             t1, t2 = tunnel_chunks(zone, c.y - row * 256)
             features.append(("tunnel", c.col, c.y))
             c.special({row: t1})
@@ -642,14 +667,16 @@ def objects_for(c, features, seed):
     return objs
 
 
-ACT0 = ("y=964 f2a f1 L f1b r-64 f1c r-64 s-64 f1d r-64 f1a T f1 W f1b s64 r64 f1c "
-        "r128 f1a L f1 r-64 f1b P r-64 f1a s-64 f1c T f1 W f1 r64 f1d r64 f1b L f2a "
-        "r-64 f1 s-64 f1c r-64 f1 W f1a f2d")
-ACT1 = ("y=272 r52 f1a r64 f1b s64 r64 f1c L f1 r-64 f1a T f1d W f1 r-64 f1b "
-        "r-64 f1a P f1 s64 r64 f1c r64 f1b L f1 r-64 f1d s-64 f1a W f1 f2")
-ACT2 = ("y=964 f2b f1 r-64 f1a r-64 f1 L f1c T f1 r64 f1a W f1d s-64 f1b r-64 f1 P "
-        "r-64 f1a s64 f1c r64 f1 r64 f1b L f1 r-64 f1d W f1a r-64 f1 s-64 f1 T f1c "
-        "r64 f1 r64 f1a f3")
+# Ground levels are 16 pixels into a chunk plus multiples of 64 (16, 80, 144, 208);
+# loops and tunnels stand at 208. r+-N ramps over 128 px, s+-N over 256 px.
+ACT0 = ("y=976 f2a f1 r-64 f1b r-64 f1c r-64 s-64 f1d L f1a T f1 W f1b s64 r64 f1c r64 "
+        "f1a f1 r-64 f1 r-64 f1b s-64 L P f1 r-64 f1a s-64 f1c s64 r64 T f1 W f1 r64 f1d "
+        "r64 f1b r64 f1 r64 s64 f2 r-64 f1c r-64 f1 W f1a r-64 f2d")
+ACT1 = ("y=272 f1a r64 f1b s64 r64 f1c L f1 T f1d W f1 r-64 f1b r-64 f1a P f1 s64 r64 f1c "
+        "L f1 r64 f1d s64 f1a r64 f1 W f1 r-64 f2")
+ACT2 = ("y=976 f2b f1 r-64 f1a r-64 f1 r-64 s-64 L f1c T f1 r64 f1a W f1d s-64 f1b r-64 f1 "
+        "P r-64 f1a s64 f1c r64 f1 r-64 f1b s-64 r-64 r-64 f1 r64 r64 f1d r64 r64 L f1 W f1a r64 "
+        "f1 s64 r64 f1 r-64 s-64 r-64 T f1c r64 f1 r64 f1a f3")
 
 BACKGROUND = [0, 1, 2, 0, 3, 0, 1, 0, 2, 3, 0, 1, 0, 0, 3, 2, 0, 1, 2, 0, 3, 0, 1, 0,
               2, 3, 0, 1, 0, 0, 3, 2]
@@ -665,6 +692,11 @@ def build():
         acts[f"act{n}"] = (c.cells, objects_for(c, feats, seed))
     # zone 6: a short flat stretch of the same ground for its two acts
     twin = terrain.Course(zone, 15, 3, meadow_terrain)
-    twin.y = 388
+    twin.y = 400
     twin.flat(15, [DECOS["a"], DECOS["e"], DECOS["c"]])
     return {"zone": zone, "acts": acts, "backgrounds": {"bg": bg}, "twin": twin.cells}
+
+
+def twin_object(x):
+    """Zone 6's lists: one ring each (no game path plays them)."""
+    return {"type": "ring", "x": x, "y": 340, "props": [("subtype", "int", 0)]}

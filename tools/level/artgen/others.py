@@ -5,6 +5,7 @@ start position."""
 import math
 
 import levelkit as lk
+import meadow
 import terrain
 
 
@@ -208,13 +209,15 @@ def generic_terrain(style, fixed_fill=None):
                 return ch
             surf = [surface(x) for x in range(256)]
 
-            def pixel(x, y):
-                s = surf[x]
-                if y >= s:
-                    t = style.top(x, int(y - math.floor(s)))
-                    return (t if t is not None else style.fill(x, y)), True
-                return 0, False
-            return lk.paint_chunk(zone.kit, pixel)
+            def solid(x, y):
+                return y >= surf[min(255, max(0, x))]
+
+            def art(x, y, g):
+                if not g.at(x, y):
+                    return 0
+                t = style.top(x, g.depth(x, y, 0, -1, 8))
+                return t if t is not None else style.fill(x, y)
+            return lk.paint_terrain(zone.kit, meadow.shapes(), solid, art)
         return zone.chunk((style.name,) + key, make)
     return terrain_fn
 
@@ -280,11 +283,15 @@ def build_zone(number, style, blocks, acts, bgs):
         fixed = fixed[:4]
     backgrounds = {name: bg_layout(zone, style, w, h) for name, (w, h) in bgs.items()}
     out = {}
+    extra = {}
     for n, (w, h, y, steps) in acts.items():
         c = course(zone, style, w, h, y, steps, fixed)
         out[f"act{n}"] = (c.cells, place_rings(c, n))
+        if number == 5 and n == 1:
+            # act 2 plays the far end of act 1's level with a list of its own
+            extra["act2"] = [o for o in place_rings(c, 2) if o["x"] >= 8192]
     return {"zone": zone, "palette": style.palette(), "blocks": blocks, "acts": out,
-            "backgrounds": backgrounds}
+            "backgrounds": backgrounds, "extra": extra}
 
 
 F, R, S = "f", "r", "s"
@@ -296,12 +303,12 @@ def build_all():
         0: (32, 8, 128, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 2), (R, 64), (F, 4), (R, -64), (F, 3)]),
         1: (19, 8, 256, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, -64), (F, 4)]),
         2: (35, 8, 768, [(F, 3), (R, -64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 4), (R, 64), (F, 3), (R, -64)]),
-        3: (23, 8, 20, [(F, 14), (R, 64), (F, 3), (R, 64)]),
+        3: (23, 8, 32, [(F, 14), (R, 64), (F, 3), (R, 64)]),
     }, {"bg": (32, 8)})))
     zones.append((2, build_zone(2, neon(), 372, {
-        0: (26, 6, 634, [(F, 3), (R, -64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 3), (R, -64)]),
-        1: (27, 6, 634, [(F, 2), (R, 64), (F, 2), (R, -64), (F, 4), (S, -64), (F, 3)]),
-        2: (28, 8, 378, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 3), (R, 64)]),
+        0: (26, 6, 640, [(F, 3), (R, -64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 3), (R, -64)]),
+        1: (27, 6, 640, [(F, 2), (R, 64), (F, 2), (R, -64), (F, 4), (S, -64), (F, 3)]),
+        2: (28, 8, 384, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 3), (R, 64)]),
     }, {"bg0": (20, 6), "bg1": (24, 6), "bg2": (23, 7)})))
     zones.append((3, build_zone(3, aqueduct(), 414, {
         0: (34, 8, 736, [(F, 3), (R, -64), (F, 3), (R, 64), (F, 2), (S, 64), (F, 3), (R, -64), (F, 2)]),
@@ -309,13 +316,13 @@ def build_all():
         2: (35, 8, 352, [(F, 2), (R, 64), (F, 2), (S, 64), (F, 3), (R, 64), (F, 3), (R, 64), (F, 2)]),
     }, {"bg": (24, 5)})))
     zones.append((4, build_zone(4, skyway(), 431, {
-        0: (37, 5, 977, [(F, 3), (R, -64), (F, 3), (R, -64), (F, 2), (S, 64), (F, 4), (R, 64), (F, 2)]),
-        1: (43, 6, 465, [(F, 3), (R, 64), (F, 3), (R, 64), (F, 2), (S, 64), (F, 3), (R, -64), (F, 3)]),
+        0: (37, 5, 992, [(F, 3), (R, -64), (F, 3), (R, -64), (F, 2), (S, 64), (F, 4), (R, 64), (F, 2)]),
+        1: (43, 6, 480, [(F, 3), (R, 64), (F, 3), (R, 64), (F, 2), (S, 64), (F, 3), (R, -64), (F, 3)]),
         2: (49, 7, 256, [(F, 3), (R, 64), (F, 3), (R, 64), (F, 3), (S, 64), (F, 3), (R, 64), (F, 3), (R, 64)]),
     }, {"bg": (28, 2)})))
     zones.append((5, build_zone(5, foundry(), 602, {
         0: (36, 8, 1184, [(F, 3), (R, -64), (F, 3), (R, 64), (F, 2), (S, -64), (F, 4), (R, 64), (F, 3)]),
         1: (40, 8, 1888, [(F, 3), (R, -64), (F, 3), (R, -64), (F, 3), (R, -64), (F, 3), (R, -64), (F, 3),
-                          (R, -64), (F, 3), (R, -64), (F, 3), (R, -32), (F, 6)]),
+                          (R, -64), (F, 3), (R, -64), (F, 3), (R, -32), (F, 4), (F, 2)]),
     }, {"bg0": (30, 2), "bg1": (60, 6)})))
     return zones

@@ -14,8 +14,10 @@ class Zone:
         self.reserved = set(reserved_chunks)
         self.name = name
 
-    def next_free(self):
+    def next_free(self, first_word):
         for k in range(1, 83):
+            if k == 1 and first_word != (0, 0, 0, 0):
+                continue  # chunk 1's first word stands for every empty layout cell
             if k not in self.chunks and k not in self.reserved:
                 return k
         raise SystemExit(f"{self.name}: more than 82 chunks")
@@ -28,20 +30,28 @@ class Zone:
         if all(w == (0, 0, 0, 0) for w in ch.words):
             self.by_key[key] = 0
             return 0
-        k = number if number is not None else self.next_free()
+        k = number if number is not None else self.next_free(ch.words[0])
         self.chunks[k] = ch
         self.by_key[key] = k
         return k
 
 
 def ramp_surface(y0, y1, x0=64, x1=192):
-    """Surface y (local) at x: flat y0, straight ramp between x0 and x1, flat y1."""
+    """Surface y (local) at x: flat y0, a ramp between x0 and x1, flat y1. The ramp
+    steps the way the collision shapes of its gradient do: a rising ramp is one pixel up
+    at its first column, a falling one a pixel down after each run."""
+    dy = y1 - y0
+    if dy == 0:
+        return lambda x: y0
+    run = (x1 - x0) // abs(dy)
+
     def s(x):
         if x < x0:
             return y0
         if x >= x1:
             return y1
-        return y0 + (y1 - y0) * (x - x0 + 0.5) / (x1 - x0)
+        k = (x - x0) // run
+        return y0 + min(k, dy) if dy > 0 else y0 - min(k + 1, -dy)
     return s
 
 
@@ -109,7 +119,7 @@ class Course:
         for r in range(self.height):
             if r in row_chunks:
                 self.cells[r][self.col] = row_chunks[r]
-            elif r * 256 > max(self.y, self.y + level_change):
+            elif r * 256 >= max(self.y, self.y + level_change):
                 self.cells[r][self.col] = self.terrain(self.zone, lambda x: -1, ("fill",), None)
         for x in range(0, 256, 16):
             self.surface_at[self.col * 256 + x] = (surface(x) if surface else self.y)

@@ -1,0 +1,597 @@
+// The level compiler: see level_build.h.
+#include "level_build.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "content/content_error.h"
+#include "content/sliding_window.h"
+#include "content/table_source.h"
+#include "content/tile_art.h"
+#include "tiled_map.h"
+
+namespace level {
+namespace {
+
+using nlohmann::json;
+using tools::Content_Fail;
+
+std::string Join(const std::string& a, const std::string& b) {
+    return (std::filesystem::path(a) / b).lexically_normal().string();
+}
+
+std::string BlockName(int n) {
+    return "block " + std::to_string(n);
+}
+
+int FindTileset(const TiledMap& map, const std::string& name) {
+    for (size_t i = 0; i < map.tilesets.size(); i++)
+        if (map.tilesets[i].name == name) return int(i);
+    Content_Fail(map.file, "", "uses no tileset named \"" + name + "\"");
+}
+
+void PutBE(std::vector<uint8_t>& out, uint16_t v) {
+    tools::PutBE16(out, v);
+}
+
+// The palette line of one 8x8 cell of a block (0 when it is wholly transparent).
+int CellLine(const BlockSource& b, int cx, int cy, const std::string& file, int block) {
+    int line = -1;
+    for (int y = cy * 8; y < cy * 8 + 8; y++) {
+        for (int x = cx * 8; x < cx * 8 + 8; x++) {
+            uint8_t v = b.art[size_t(y * 16 + x)];
+            if ((v & 15) == 0) continue;
+            if (line >= 0 && line != v / 16)
+                Content_Fail(file,
+                             BlockName(block) + ", pixel (" + std::to_string(x) + ", " +
+                                 std::to_string(y) + ")",
+                             "mixes palette lines " + std::to_string(line) + " and " +
+                                 std::to_string(v / 16) + " in one 8x8 cell");
+            line = v / 16;
+        }
+    }
+    return line < 0 ? 0 : line;
+}
+
+tools::Pattern CellPattern(const BlockSource& b, int cx, int cy) {
+    tools::Pattern p{};
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++)
+            tools::Pattern_SetPixel(p, x, y, b.art[size_t((cy * 8 + y) * 16 + cx * 8 + x)] & 15);
+    return p;
+}
+
+// The table shape that a drawn collision mask is: the exact one, or the nearest within
+// the tolerance.
+int MatchShape(const tools::CollisionShapes& shapes, const std::array<bool, 256>& mask,
+               const std::string& file, int block) {
+    bool any = std::any_of(mask.begin(), mask.end(), [](bool b) { return b; });
+    if (!any) return 0;
+    int best = -1, best_diff = 257;
+    for (int s = 1; s < 256; s++) {
+        std::array<bool, 256> m = Level_ShapeMask(shapes, s);
+        int diff = 0;
+        for (int i = 0; i < 256; i++)
+            diff += m[size_t(i)] != mask[size_t(i)];
+        if (diff < best_diff) {
+            best_diff = diff;
+            best = s;
+        }
+        if (diff == 0) break;
+    }
+    if (best_diff > kShapeTolerance)
+        Content_Fail(file, BlockName(block),
+                     "its drawn collision is no shape of the collision table (nearest: shape " +
+                         std::to_string(best) + ", " + std::to_string(best_diff) +
+                         " pixels differ)");
+    return best;
+}
+
+} // namespace
+
+bool BlockSource::Drawn() const {
+    return std::any_of(art.begin(), art.end(), [](uint8_t v) { return (v & 15) != 0; }) ||
+           std::any_of(solid.begin(), solid.end(), [](bool s) { return s; });
+}
+
+std::array<bool, 256> Level_ShapeMask(const tools::CollisionShapes& shapes, int shape) {
+    std::array<bool, 256> m{};
+    for (int x = 0; x < 16; x++) {
+        int h = shapes.heights[size_t(shape)][size_t(x)];
+        for (int y = 0; y < 16; y++)
+            m[size_t(y * 16 + x)] = h > 0 ? (y >= 16 - h) : (h < 0 && y < -h);
+    }
+    return m;
+}
+
+LevelManifest Level_ReadManifest(const std::string& file) {
+    LevelManifest m;
+    m.file = file;
+    m.root = std::filesystem::path(file).parent_path().string();
+    try {
+        m.json = json::parse(tools::File_Read(file));
+        for (auto& [name, k] : m.json.at("objects").items())
+            m.kinds[name] = ObjectKind{k.at("id").get<int>(), k.value("tracked", false)};
+    } catch (const json::exception& e) {
+        Content_Fail(file, "", std::string("bad level manifest: ") + e.what());
+    }
+    return m;
+}
+
+std::vector<BlockSource> Level_ReadBlocks(const std::string& dir, int count,
+                                          std::vector<std::string>* read) {
+    std::string art_file = Join(dir, "blocks.png"), col_file = Join(dir, "collision.png");
+    std::string tsj = Join(dir, "blocks.tsj");
+    tools::IndexedImage art = tools::Png_ReadIndexed(art_file);
+    tools::IndexedImage col = tools::Png_ReadIndexed(col_file);
+    read->insert(read->end(), {art_file, col_file, tsj});
+    if (art.width % 16 || art.height % 16 || art.width == 0)
+        Content_Fail(art_file, "", "must be a whole number of 16x16 blocks wide and tall");
+    if (col.width != art.width || col.height != art.height)
+        Content_Fail(col_file, "", "must be the size of blocks.png");
+    TiledTileset ts = Tiled_ReadTileset(tsj, 1);
+    int per_row = art.width / 16;
+    int in_image = per_row * (art.height / 16);
+    std::vector<BlockSource> blocks{size_t(count)};
+    for (int n = 0; n < in_image; n++) {
+        BlockSource b;
+        int ox = (n % per_row) * 16, oy = (n / per_row) * 16;
+        for (int y = 0; y < 16; y++) {
+            for (int x = 0; x < 16; x++) {
+                uint8_t v = art.At(ox + x, oy + y);
+                if (v >= 64)
+                    Content_Fail(art_file,
+                                 BlockName(n) + ", pixel (" + std::to_string(x) + ", " +
+                                     std::to_string(y) + ")",
+                                 "colour index " + std::to_string(v) +
+                                     " is past the four palette lines");
+                b.art[size_t(y * 16 + x)] = v;
+                b.solid[size_t(y * 16 + x)] = col.At(ox + x, oy + y) != 0;
+            }
+        }
+        auto p = ts.tile_properties.find(n);
+        if (p != ts.tile_properties.end()) {
+            b.priority = Tiled_Bool(p->second, "priority", false);
+            b.scenery = Tiled_Bool(p->second, "scenery", false);
+            b.art_differs = Tiled_Bool(p->second, "art_differs", false);
+        }
+        if (n >= count) {
+            if (b.Drawn())
+                Content_Fail(art_file, BlockName(n),
+                             "is drawn, but the zone has only " + std::to_string(count) +
+                                 " blocks");
+            continue;
+        }
+        if (n == 0 && b.Drawn())
+            Content_Fail(art_file, BlockName(0), "must be blank: empty layout cells show it");
+        blocks[size_t(n)] = b;
+    }
+    return blocks;
+}
+
+std::vector<uint16_t> Level_ReadChunkSheet(const std::string& dir, int block_count,
+                                           std::vector<bool>* defined,
+                                           std::vector<std::string>* read) {
+    std::string file = Join(dir, "chunks.tmj");
+    TiledMap map = Tiled_ReadMap(file);
+    read->push_back(file);
+    for (const TiledTileset& t : map.tilesets)
+        read->push_back(t.file);
+    int blocks_ts = FindTileset(map, "blocks");
+    int solid_ts = FindTileset(map, "solidity");
+    const TiledLayer& blocks = map.RequireLayer("blocks", "tilelayer");
+    const TiledLayer& solidity = map.RequireLayer("solidity", "tilelayer");
+    int cols = int(Tiled_Int(map.properties, "columns", 10));
+    int rows = (kChunkCount + cols - 1) / cols;
+    if (cols <= 0 || map.width != cols * 16 || map.height < rows * 16)
+        Content_Fail(file, "",
+                     "must be " + std::to_string(cols * 16) + " blocks wide and at least " +
+                         std::to_string(rows * 16) + " tall (" + std::to_string(cols) +
+                         " chunks across)");
+    std::vector<uint16_t> words(size_t(kChunkCount) * kChunkWords, 0);
+    defined->assign(kChunkCount + 1, false);
+    for (int y = 0; y < map.height; y++) {
+        for (int x = 0; x < map.width; x++) {
+            int chunk = (y / 16) * cols + (x / 16) + 1;
+            TiledCell b = Tiled_Resolve(map, blocks, x, y);
+            TiledCell s = Tiled_Resolve(map, solidity, x, y);
+            std::string place = Tiled_CellName(x, y);
+            if (chunk > kChunkCount) {
+                if (b.tileset >= 0 || s.tileset >= 0)
+                    Content_Fail(file, place,
+                                 "lies in chunk " + std::to_string(chunk) +
+                                     "; a zone has 82 chunks");
+                continue;
+            }
+            uint16_t w = 0;
+            if (b.tileset >= 0) {
+                if (b.tileset != blocks_ts)
+                    Content_Fail(file, "layer blocks, " + place,
+                                 "holds a tile that is not a block");
+                if (b.local >= block_count || b.local > kMaxBlockNumber)
+                    Content_Fail(file, "layer blocks, " + place,
+                                 "block " + std::to_string(b.local) + " is past the zone's " +
+                                     std::to_string(block_count) + " blocks");
+                w = uint16_t(b.local);
+            }
+            if (b.flip_x) w |= kWordMirrorX;
+            if (b.flip_y) w |= kWordMirrorY;
+            if (s.tileset >= 0) {
+                if (s.tileset != solid_ts)
+                    Content_Fail(file, "layer solidity, " + place,
+                                 "holds a tile that is not a solidity mark");
+                if (s.local > 3 || s.flip_x || s.flip_y)
+                    Content_Fail(file, "layer solidity, " + place, "is no solidity mark");
+                if (s.local & 1) w |= kWordSolidTop;
+                if (s.local & 2) w |= kWordSolidSides;
+            }
+            words[size_t(chunk - 1) * kChunkWords + size_t((y % 16) * 16 + x % 16)] = w;
+            if (w) (*defined)[size_t(chunk)] = true;
+        }
+    }
+    if (words[0] != 0)
+        Content_Fail(
+            file, Tiled_CellName(0, 0),
+            "the first word of chunk 1 must be 0: empty layout cells collide and draw as it");
+    return words;
+}
+
+std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string& layer_name,
+                                      int width, int height,
+                                      const std::vector<bool>& chunk_defined) {
+    TiledMap map = Tiled_ReadMap(file);
+    if (map.width > kLayoutMaxWidth || map.height > kLayoutMaxHeight)
+        Content_Fail(file, "",
+                     "is " + std::to_string(map.width) + " x " + std::to_string(map.height) +
+                         " chunks; a layout is at most 64 x 8");
+    if (map.width != width || map.height != height)
+        Content_Fail(file, "",
+                     "is " + std::to_string(map.width) + " x " + std::to_string(map.height) +
+                         " chunks; this layout is " + std::to_string(width) + " x " +
+                         std::to_string(height));
+    int chunks_ts = FindTileset(map, "chunks");
+    const TiledLayer& layer = map.RequireLayer(layer_name, "tilelayer");
+    const TiledLayer* alternate = map.Layer("alternate");
+    if (alternate && layer_name != "foreground")
+        Content_Fail(file, "layer alternate", "only the foreground has paths");
+    std::vector<uint8_t> out = {uint8_t(width - 1), uint8_t(height - 1)};
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            TiledCell c = Tiled_Resolve(map, layer, x, y);
+            std::string place = "layer " + layer_name + ", " + Tiled_CellName(x, y);
+            int chunk = 0;
+            if (c.tileset >= 0) {
+                if (c.tileset != chunks_ts)
+                    Content_Fail(file, place, "holds a tile that is not a chunk");
+                if (c.flip_x || c.flip_y)
+                    Content_Fail(file, place, "is mirrored; layout cells cannot be");
+                chunk = c.local + 1;
+                if (chunk > kChunkCount)
+                    Content_Fail(file, place, "chunk id " + std::to_string(chunk) + " is over 82");
+                if (!chunk_defined[size_t(chunk)])
+                    Content_Fail(file, place, "chunk " + std::to_string(chunk) + " is empty");
+                if (chunk == kAlternateOf40)
+                    Content_Fail(file, place,
+                                 "chunk 81 is kept for the alternate path of chunk 40");
+            }
+            uint8_t cell = uint8_t(chunk);
+            if (alternate && alternate->data[size_t(y * width + x)] != 0) {
+                std::string aplace = "layer alternate, " + Tiled_CellName(x, y);
+                if (chunk == 0) Content_Fail(file, aplace, "marks an empty cell");
+                int other = chunk == 40 ? kAlternateOf40 : chunk + 1;
+                if (other > kChunkCount || !chunk_defined[size_t(other)])
+                    Content_Fail(file, aplace,
+                                 "chunk " + std::to_string(chunk) +
+                                     " has no alternate path: chunk " + std::to_string(other) +
+                                     (other > kChunkCount ? " does not exist" : " is empty"));
+                cell |= 0x80;
+            }
+            out.push_back(cell);
+        }
+    }
+    return out;
+}
+
+std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
+                                          const std::map<std::string, ObjectKind>& kinds) {
+    TiledMap map = Tiled_ReadMap(file);
+    struct Entry {
+        long x, y;
+        int id, subtype;
+        bool tracked, flip_x, flip_y;
+    };
+    std::vector<Entry> entries;
+    const TiledLayer* layer = map.Layer("objects");
+    if (layer && layer->type != "objectgroup")
+        Content_Fail(file, "layer objects", "must be an object layer");
+    if (layer) {
+        for (const TiledObject& o : layer->objects) {
+            std::string place =
+                "object " + std::to_string(o.id) + (o.type.empty() ? "" : " (" + o.type + ")");
+            Entry e{};
+            auto kind = kinds.find(o.type);
+            long id = Tiled_Int(o.properties, "id", kind == kinds.end() ? -1 : kind->second.id);
+            if (id < 0) Content_Fail(file, place, "has no known object type and no id property");
+            if (id < 1 || id > 127)
+                Content_Fail(file, place, "object id " + std::to_string(id) + " is not 1..127");
+            e.id = int(id);
+            bool tracked = kind == kinds.end() ? false : kind->second.tracked;
+            if (Tiled_Bool(o.properties, "untracked", false)) tracked = false;
+            e.tracked = Tiled_Bool(o.properties, "tracked", tracked);
+            long subtype = Tiled_Int(o.properties, "subtype", 0);
+            if (subtype < 0 || subtype > 255) Content_Fail(file, place, "subtype must be 0..255");
+            e.subtype = int(subtype);
+            e.flip_x = Tiled_Bool(o.properties, "flip_x", false);
+            e.flip_y = Tiled_Bool(o.properties, "flip_y", false);
+            double x = o.x, y = o.y;
+            if (o.gid) {
+                x += o.width / 2; // tile objects are anchored at their bottom-left corner
+                y -= o.height / 2;
+            } else if (!o.point) {
+                x += o.width / 2;
+                y += o.height / 2;
+            }
+            e.x = std::lround(x);
+            e.y = std::lround(y);
+            if (e.x < 0 || e.x >= 0xFFFF)
+                Content_Fail(file, place, "x " + std::to_string(e.x) + " is not 0..65534");
+            if (e.y < 0 || e.y > kMaxPlacementY)
+                Content_Fail(file, place, "y " + std::to_string(e.y) + " is not 0..4095");
+            entries.push_back(e);
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.x < b.x; });
+    long tracked =
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.tracked; });
+    if (tracked > kMaxTracked)
+        Content_Fail(file, "layer objects",
+                     std::to_string(tracked) + " tracked objects; the respawn table holds " +
+                         std::to_string(kMaxTracked));
+    std::vector<uint8_t> out;
+    for (const Entry& e : entries) {
+        PutBE(out, uint16_t(e.x));
+        PutBE(out, uint16_t(e.y | (e.flip_x ? 0x4000 : 0) | (e.flip_y ? 0x8000 : 0)));
+        out.push_back(uint8_t(e.id | (e.tracked ? 0x80 : 0)));
+        out.push_back(uint8_t(e.subtype));
+    }
+    out.insert(out.end(), {0xFF, 0xFF, 0, 0, 0, 0});
+    return out;
+}
+
+namespace {
+
+struct ZoneFacts {
+    int zone;
+    std::string dir;
+    const json* entry;
+};
+
+void CompileArt(const LevelManifest& m, const json& z, CompiledZone& out,
+                const tools::CollisionShapes& shapes) {
+    std::string dir = Join(m.root, z.at("dir").get<std::string>());
+    out.block_count = z.at("blocks").get<int>();
+    out.blocks_src = Level_ReadBlocks(dir, out.block_count, &out.read);
+    std::vector<uint16_t> words =
+        Level_ReadChunkSheet(dir, out.block_count, &out.chunk_defined, &out.read);
+    std::string sheet = Join(dir, "chunks.tmj");
+
+    // Layouts (needed first: the background's blocks get the first patterns).
+    std::set<int> bg_chunks;
+    for (auto& [name, size] : z.at("layouts").items()) {
+        std::string file = Join(dir, name + ".tmj");
+        bool bg = false;
+        for (const json& a : z.at("acts"))
+            if (a.value("bg", "") == name) bg = true;
+        out.layouts[name] =
+            Level_ReadLayout(file, bg ? "background" : "foreground", size.at("width").get<int>(),
+                             size.at("height").get<int>(), out.chunk_defined);
+        out.read.push_back(file);
+        if (bg)
+            for (size_t i = 2; i < out.layouts[name].size(); i++)
+                bg_chunks.insert(out.layouts[name][i] & 0x7F);
+    }
+    std::vector<bool> bg_block(size_t(out.block_count), false);
+    for (int c : bg_chunks)
+        if (c)
+            for (int i = 0; i < kChunkWords; i++)
+                bg_block[words[size_t(c - 1) * kChunkWords + size_t(i)] & 0x3FF] = true;
+    bg_block[0] = true;
+
+    // Patterns: flip-aware de-duplication, the background's blocks first.
+    tools::PatternSet set;
+    set.Add(tools::Pattern{}, true, nullptr);
+    std::vector<int> order;
+    for (int n = 0; n < out.block_count; n++)
+        if (bg_block[size_t(n)]) order.push_back(n);
+    size_t bg_blocks = order.size();
+    for (int n = 0; n < out.block_count; n++)
+        if (!bg_block[size_t(n)]) order.push_back(n);
+    std::string art_file = Join(dir, "blocks.png");
+    std::vector<std::array<uint16_t, 4>> cell_words(size_t(out.block_count));
+    size_t bg_patterns = 1;
+    for (size_t i = 0; i < order.size(); i++) {
+        int n = order[i];
+        const BlockSource& b = out.blocks_src[size_t(n)];
+        for (int c = 0; c < 4; c++) {
+            int cx = c & 1, cy = c >> 1;
+            int line = CellLine(b, cx, cy, art_file, n);
+            uint16_t flips = 0;
+            uint16_t number = set.Add(CellPattern(b, cx, cy), true, &flips);
+            cell_words[size_t(n)][size_t(c)] =
+                uint16_t((b.priority ? 0x8000 : 0) | (line << 13) | flips | number);
+        }
+        if (i + 1 == bg_blocks) bg_patterns = set.patterns.size();
+    }
+    size_t capacity = 0;
+    std::vector<size_t> counts;
+    for (const json& s : z.at("streams")) {
+        out.stream_names.push_back(s.at("name").get<std::string>());
+        counts.push_back(s.at("patterns").get<size_t>());
+        capacity += counts.back();
+    }
+    if (set.patterns.size() > capacity)
+        Content_Fail(art_file, "",
+                     "needs " + std::to_string(set.patterns.size()) +
+                         " distinct patterns; the level art holds " + std::to_string(capacity));
+    if (bg_patterns > counts[0])
+        Content_Fail(art_file, "",
+                     "the background's blocks need " + std::to_string(bg_patterns) +
+                         " patterns; they must all lie in the first stream of " +
+                         std::to_string(counts[0]));
+    size_t at = 0;
+    for (size_t count : counts) {
+        std::vector<tools::Pattern> stream;
+        for (size_t i = 0; i < count; i++, at++)
+            stream.push_back(at < set.patterns.size() ? set.patterns[at] : tools::Pattern{});
+        out.streams.push_back(stream);
+    }
+    for (int n = 0; n < out.block_count; n++)
+        for (uint16_t w : cell_words[size_t(n)])
+            PutBE(out.blocks, w);
+
+    // Chunk table.
+    for (uint16_t w : words)
+        PutBE(out.chunk_table, w);
+    out.chunks_packed = tools::SlidingWindow_Encode(out.chunk_table);
+
+    // Collision index of the zone's own entries.
+    int entries = z.at("collision_entries").get<int>();
+    for (int n = 0; n < entries && n < out.block_count; n++) {
+        const BlockSource& b = out.blocks_src[size_t(n)];
+        out.collision.push_back(
+            uint8_t(MatchShape(shapes, b.solid, Join(dir, "collision.png"), n)));
+    }
+    out.collision.resize(size_t(entries), 0);
+    (void)sheet;
+}
+
+} // namespace
+
+std::vector<CompiledZone> Level_CompileAll(const LevelManifest& m,
+                                           const tools::CollisionShapes& shapes) {
+    std::vector<CompiledZone> zones;
+    const json& list = m.json.at("zones");
+    for (size_t i = 0; i < list.size(); i++) {
+        const json& z = list[i];
+        CompiledZone out;
+        out.zone = z.at("zone").get<int>();
+        if (out.zone != int(i))
+            Content_Fail(m.file, "zone " + std::to_string(i), "zones must be listed in order");
+        try {
+            if (z.contains("art_of")) {
+                const CompiledZone& art = zones.at(z.at("art_of").get<size_t>());
+                out.own_art = false;
+                out.chunk_defined = art.chunk_defined;
+                out.block_count = art.block_count;
+                const json& az = list.at(z.at("art_of").get<size_t>());
+                std::string dir = Join(m.root, az.at("dir").get<std::string>());
+                for (auto& [name, size] : az.at("layouts").items())
+                    out.layouts[name] = art.layouts.at(name);
+            } else {
+                CompileArt(m, z, out, shapes);
+            }
+        } catch (const json::exception& e) {
+            Content_Fail(m.file, "zone " + std::to_string(i),
+                         std::string("bad zone entry: ") + e.what());
+        }
+        std::string dir = Join(m.root, z.at("dir").get<std::string>());
+        for (const json& a : z.at("acts")) {
+            std::string name = a.at("objects").get<std::string>();
+            if (!out.placements.count(name)) {
+                std::string file = Join(dir, name + ".tmj");
+                out.placements[name] = Level_ReadPlacements(file, m.kinds);
+                out.read.push_back(file);
+            }
+            for (const char* layer : {"fg", "bg"})
+                if (a.contains(layer) && !out.layouts.count(a.at(layer).get<std::string>()))
+                    Content_Fail(m.file, "zone " + std::to_string(i),
+                                 "act layout " + a.at(layer).get<std::string>() +
+                                     " is not among the zone's layouts");
+        }
+        zones.push_back(std::move(out));
+    }
+
+    // Blocks past a zone's own collision entries read the next zone's entries.
+    for (size_t i = 0; i < zones.size(); i++) {
+        CompiledZone& z = zones[i];
+        if (!z.own_art || int(z.collision.size()) >= z.block_count) continue;
+        std::string file = Join(m.root, list[i].at("dir").get<std::string>() + "/collision.png");
+        for (int n = int(z.collision.size()); n < z.block_count; n++) {
+            size_t k = size_t(n) - z.collision.size();
+            int shape = -1;
+            for (size_t j = i + 1; j < zones.size(); j++) {
+                if (k < zones[j].collision.size()) {
+                    shape = zones[j].collision[k];
+                    break;
+                }
+                k -= zones[j].collision.size();
+            }
+            const BlockSource& b = z.blocks_src[size_t(n)];
+            if (shape < 0) {
+                if (b.Drawn()) Content_Fail(file, BlockName(n), "lies past every collision index");
+                continue;
+            }
+            std::array<bool, 256> mask = Level_ShapeMask(shapes, shape);
+            int diff = 0;
+            for (int p = 0; p < 256; p++)
+                diff += mask[size_t(p)] != b.solid[size_t(p)];
+            if (diff > kShapeTolerance)
+                Content_Fail(
+                    file, BlockName(n),
+                    "collides as shape " + std::to_string(shape) +
+                        " through the next zone's collision entries, unlike its drawn collision (" +
+                        std::to_string(diff) + " pixels differ)");
+        }
+    }
+    return zones;
+}
+
+void Level_WriteSources(const std::vector<CompiledZone>& zones, const std::string& header,
+                        const std::string& source, const std::string& source_name) {
+    std::string h = "// The level data compiled from " + source_name +
+                    " by zorvan-level. Generated at build time: edit the sources, not this file.\n"
+                    "#pragma once\n#include <cstddef>\n#include <cstdint>\n\n";
+    tools::TableSource src(source_name);
+    src.Include("level_data.h");
+    src.Include("assets/data/art_streams.h");
+    std::vector<uint8_t> collision;
+    std::string offsets;
+    for (const CompiledZone& z : zones) {
+        std::string p = "Zone" + std::to_string(z.zone);
+        if (z.own_art) {
+            offsets += (offsets.empty() ? "" : ", ") + std::to_string(collision.size());
+            collision.insert(collision.end(), z.collision.begin(), z.collision.end());
+            h += "extern const uint8_t " + p + "Blocks[" + std::to_string(z.blocks.size()) + "];\n";
+            h += "extern const uint8_t " + p + "Chunks[" + std::to_string(z.chunks_packed.size()) +
+                 "];\n";
+            h += "constexpr uint64_t k" + p + "BlockBytes = " + std::to_string(z.blocks.size()) +
+                 ";\n";
+            src.Bytes(p + "Blocks", z.blocks, z.blocks.size());
+            src.Bytes(p + "Chunks", z.chunks_packed, z.chunks_packed.size());
+            for (size_t s = 0; s < z.streams.size(); s++)
+                src.Bytes(z.stream_names[s], tools::TileArt_Encode(z.streams[s], true));
+            for (const auto& [name, bytes] : z.layouts) {
+                h += "extern const uint8_t " + p + "Layout_" + name + "[" +
+                     std::to_string(bytes.size()) + "];\n";
+                src.Bytes(p + "Layout_" + name, bytes, bytes.size());
+            }
+        }
+        for (const auto& [name, bytes] : z.placements) {
+            h += "extern const uint8_t " + p + "Objects_" + name + "[" +
+                 std::to_string(bytes.size()) + "];\n";
+            src.Bytes(p + "Objects_" + name, bytes, bytes.size());
+        }
+        h += "\n";
+    }
+    h += "// The zones' collision index arrays, one after another in zone order.\n";
+    h += "extern const uint8_t CollisionIndexData[" + std::to_string(collision.size()) + "];\n";
+    h += "constexpr size_t kCollisionIndexOffsets[] = {" + offsets + "};\n";
+    src.Bytes("CollisionIndexData", collision, collision.size());
+    tools::File_Write(header, h);
+    tools::File_Write(source, src.Str());
+}
+
+} // namespace level

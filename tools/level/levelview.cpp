@@ -1,0 +1,199 @@
+// zorvan-levelview ZONE ACT OUT.png [--collision] [--scale N] [--zoom N] [--region X,Y,W,H]
+// Renders a whole act to one picture from the compiled tables, the way the game shows
+// it: the level is loaded with the game's own loaders (chunks, blocks, layouts), the
+// zone's art lists are decoded into VRAM by the game's tile-art decoder, the colours are
+// the zone's palette, and each pixel is looked up through layout, chunk word, block
+// cell word and pattern with every mirror applied. The background is drawn behind the
+// foreground from the background layout (not scrolled, repeated), low-priority cells under high
+// ones. --collision tints every solid block by its solidity bits (red: all sides,
+// green: floors only, orange: walls and ceilings only) where its shape is solid.
+// --scale N draws every Nth pixel (a smaller picture for quick looks and tests);
+// --region X,Y,W,H draws only that part of the act, --zoom N enlarges each pixel.
+// VDP range faults print their usual line ("...: Out-of-bounds") on standard output.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "assets/art_queue.h"
+#include "assets/data/collision_shapes.h"
+#include "assets/data/zone_tables.h"
+#include "assets/decomp.h"
+#include "content/colour.h"
+#include "content/png_image.h"
+#include "game/level/level_load.h"
+#include "game/palette/palette.h"
+#include "platform/game_main.h"
+#include "vdp/vdp.h"
+
+namespace {
+
+uint16_t BE16(const uint8_t* p) {
+    return uint16_t(p[0] << 8 | p[1]);
+}
+
+struct View {
+    int zone = 0;
+    int act = 0;
+    bool collision = false;
+    int scale = 1;
+    int region[4] = {0, 0, 0, 0};  // x, y, width, height in level pixels; width 0 = all
+    int zoom = 1;
+};
+
+// The chunk word under level pixel (x, y) of a layout layer (0 = foreground, 64 =
+// background), with the engine's wrapping.
+uint16_t ChunkWord(int layer, int x, int y) {
+    uint8_t cell = LevelLayout[((y >> 8) & 7) * kLayoutRowBytes + layer + ((x >> 8) & 63)] & 0x7F;
+    if (cell == 0) return BE16(ChunkTable);
+    return BE16(ChunkTable + (cell - 1) * zones::kChunkBytes +
+                (((y >> 4) & 15) * 16 + ((x >> 4) & 15)) * 2);
+}
+
+// The colour index (line * 16 + nibble, 0 = transparent) and priority of a pixel.
+struct Pixel {
+    uint8_t colour;
+    bool priority;
+};
+
+Pixel BlockPixel(uint16_t word, int x, int y) {
+    const uint8_t* block = BlockTable + (word & kChunkBlockMask) * zones::kBlockBytes;
+    // The chunk word's mirrors swap the block's cells and invert each cell's own flips.
+    int bx = x & 15, by = y & 15;
+    if (word & kChunkMirrorX) bx = 15 - bx;
+    if (word & kChunkMirrorY) by = 15 - by;
+    uint16_t cell = BE16(block + ((by >> 3) * 2 + (bx >> 3)) * 2);
+    int px = bx & 7, py = by & 7;
+    bool fx = (cell & 0x0800) != 0, fy = (cell & 0x1000) != 0;
+    if (word & kChunkMirrorX) fx = !fx, px = 7 - px;
+    if (word & kChunkMirrorY) fy = !fy, py = 7 - py;
+    // px/py are now the on-screen position inside the cell; undo the cell's flips.
+    if (fx) px = 7 - px;
+    if (fy) py = 7 - py;
+    uint32_t address = (cell & 0x7FF) * 32u + uint32_t(py * 4 + px / 2);
+    uint8_t byte = Vdp.vram[address & 0xFFFF];
+    uint8_t nibble = (px & 1) ? (byte & 15) : (byte >> 4);
+    return {uint8_t(nibble ? ((cell >> 13) & 3) * 16 + nibble : 0), (cell & 0x8000) != 0};
+}
+
+bool ShapeSolid(uint16_t word, int x, int y) {
+    int block = word & 0x7FF;
+    int shape = CollisionIndex[block];
+    int c = x & 15, r = y & 15;
+    if (word & kChunkMirrorX) c = 15 - c;
+    if (word & kChunkMirrorY) r = 15 - r;
+    int h = CollisionHeights[shape][c];
+    return h > 0 ? r >= 16 - h : (h < 0 && r < -h);
+}
+
+void LoadArtList(int list) {
+    if (list <= 0 || list >= kArtListSlots || !ArtLists[list]) return;
+    const ArtList& l = *ArtLists[list];
+    for (uint32_t i = 0; i < l.count; i++) {
+        VDP_SeekVRAM(l.entries[i].vram);
+        Decomp_TileArt(l.entries[i].source);
+    }
+}
+
+int Render(const View& v, const std::string& out) {
+    ZoneAct = uint16_t(v.zone << 8 | v.act);
+    const LayoutPair& layouts = LayoutTable[v.zone * 4 + v.act];
+    if (!layouts.foreground) {
+        std::printf("zorvan-levelview: zone %d act %d has no layout\n", v.zone, v.act);
+        return 1;
+    }
+    Level_LoadChunksBlocks();
+    Level_LoadLayout();
+    int art_zone = ZoneHeaderTable[v.zone].first_art_list ? v.zone : 0;
+    CollisionIndex = CollisionIndexTable[art_zone];
+    LoadArtList(ZoneHeaderTable[art_zone].first_art_list);
+    LoadArtList(ZoneHeaderTable[art_zone].second_art_list);
+    int palette = ZoneHeaderTable[v.zone].palette;
+    if (ZoneAct == 0x0103) palette = 12;
+    if (ZoneAct == 0x0501 || ZoneAct == 0x0502) palette = 14;
+    Palette_Load(3);
+    Palette_Load(palette);
+    bool background = !(v.zone == 2 || ZoneAct == 0x0500);
+
+    int width = (layouts.foreground[0] + 1) * 256, height = (layouts.foreground[1] + 1) * 256;
+    int x0 = 0, y0 = 0;
+    if (v.region[2] > 0) {
+        x0 = v.region[0], y0 = v.region[1];
+        width = v.region[2], height = v.region[3];
+    }
+    int w = width / v.scale * v.zoom, h = height / v.scale * v.zoom;
+    // The background layout repeats across and down the picture (in the game its
+    // cameras move slower than the foreground's and never reach its end).
+    int bg_width = (layouts.background[0] + 1) * 256, bg_height = (layouts.background[1] + 1) * 256;
+    std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
+    tools::Rgb colours[64];
+    for (int i = 0; i < 64; i++)
+        colours[i] = tools::Colour_Rgb(Palette[i]);
+    const tools::Rgb backdrop = colours[32];
+    for (int oy = 0; oy < h; oy++) {
+        for (int ox = 0; ox < w; ox++) {
+            int x = x0 + ox / v.zoom * v.scale, y = y0 + oy / v.zoom * v.scale;
+            uint16_t fw = ChunkWord(0, x, y);
+            Pixel f = BlockPixel(fw, x, y);
+            Pixel b{0, false};
+            if (background) {
+                // The first zone's background is one chunk tall and stands behind every row.
+                int by = (v.zone == 0 || v.zone == 6) ? (y & 255) : y % bg_height;
+                int bx = x % bg_width;
+                b = BlockPixel(ChunkWord(kLayoutBgColumn, bx, by), bx, by);
+            }
+            tools::Rgb c = backdrop;
+            if (b.colour && !b.priority) c = colours[b.colour];
+            if (f.colour && !f.priority) c = colours[f.colour];
+            if (b.colour && b.priority) c = colours[b.colour];
+            if (f.colour && f.priority) c = colours[f.colour];
+            if (v.collision && (fw & 0x6000) && ShapeSolid(fw, x, y)) {
+                tools::Rgb t = (fw & 0x6000) == 0x6000 ? tools::Rgb{255, 0, 0}
+                               : (fw & 0x2000)         ? tools::Rgb{0, 255, 0}
+                                                       : tools::Rgb{255, 160, 0};
+                c = {uint8_t((c.r + t.r) / 2), uint8_t((c.g + t.g) / 2), uint8_t((c.b + t.b) / 2)};
+            }
+            uint8_t* p = &rgb[(size_t(oy) * size_t(w) + size_t(ox)) * 3];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b;
+        }
+    }
+    tools::Png_WriteRgb(out, w, h, rgb);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    View v;
+    std::vector<std::string> rest;
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        if (a == "--collision")
+            v.collision = true;
+        else if (a == "--scale" && i + 1 < argc)
+            v.scale = std::atoi(argv[++i]);
+        else if (a == "--zoom" && i + 1 < argc)
+            v.zoom = std::atoi(argv[++i]);
+        else if (a == "--region" && i + 1 < argc)
+            std::sscanf(argv[++i], "%d,%d,%d,%d", &v.region[0], &v.region[1], &v.region[2], &v.region[3]);
+        else
+            rest.push_back(a);
+    }
+    if (rest.size() != 3 || v.scale < 1 || v.zoom < 1 || v.region[0] < 0 || v.region[1] < 0) {
+        std::printf("usage: zorvan-levelview ZONE ACT OUT.png [--collision] [--scale N] [--zoom N] "
+                    "[--region X,Y,W,H]\n");
+        return 2;
+    }
+    v.zone = std::atoi(rest[0].c_str());
+    v.act = std::atoi(rest[1].c_str());
+    if (v.zone < 0 || v.zone >= zones::kZoneCount || v.act < 0 || v.act >= zones::kActsPerZone) {
+        std::printf("zorvan-levelview: no zone %d act %d\n", v.zone, v.act);
+        return 2;
+    }
+    try {
+        return Render(v, rest[2]);
+    } catch (const std::exception& e) {
+        std::printf("%s\n", e.what());
+        return 1;
+    }
+}
