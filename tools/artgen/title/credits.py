@@ -31,6 +31,26 @@ def small_text(img, text, y, fg, shadow=NAVY):
         px.blit(img, cell, x0 + 8 * i, y)
 
 
+def ball(img, cx, cy):
+    """The hero curled up: a teal armoured ball with amber bands, lit from the upper left."""
+    r = 7.0
+    inside = px.ellipse(cx, cy, r, r)
+    shade = px.shade_ellipse(cx, cy, r, r, [TEAL_M, TEAL, TEAL_L, TEAL_L])
+
+    def at(x, y):
+        u = (x + 0.5 - cx) / r
+        band = abs((x + 0.5 - cx) - (y + 0.5 - cy) * 0.35) % 5 < 1.2 and abs(u) < 0.8
+        return AMBER if band else shade(x, y)
+
+    px.fill_shape(img, inside, at)
+    for y in range(int(cy - r - 1), int(cy + r + 2)):
+        for x in range(int(cx - r - 1), int(cx + r + 2)):
+            if img[y][x] in (TEAL_M, TEAL, TEAL_L, AMBER) and not all(
+                inside(x + 0.5 + dx, y + 0.5 + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+            ):
+                img[y][x] = TEAL_D
+
+
 def page():
     img = px.canvas(W, H)
     # Navy panel with a teal inner edge and a gold frame; straight edges repeat cells.
@@ -45,6 +65,8 @@ def page():
         px.fill_shape(img, px.ellipse(cx + 0.5, cy + 0.5, 4, 4),
                       lambda x, y: CREAM if x + y < 2 * 12 + (cx + cy - 24) - 1 else GOLD)
     small_text(img, "ZORVAN", 32, GOLD)
+    for cx in (W // 2 - 44, W // 2 + 44):
+        ball(img, cx, 35)
     small_text(img, "A TEAM ZORVAN GAME", 48, TEAL_L)
     # A divider above and below the big letters (which the text object draws).
     for y, c in ((66, GOLD_D), (67, GOLD), (140, GOLD), (141, GOLD_D)):
