@@ -10,6 +10,7 @@
 #include "content/content_error.h"
 #include "content/plane_map.h"
 #include "content/sliding_window.h"
+#include "content/table_source.h"
 
 namespace {
 
@@ -77,6 +78,20 @@ TEST(PlaneMaps, PackedMapsUnpackToTheBigEndianWords) {
     EXPECT_LT(packed.size(), bytes.size() / 4);
     Decomp_SlidingWindow(packed.data(), out.data());
     EXPECT_EQ(out, bytes);
+}
+
+TEST(TableSources, TablesKeepTheirByteOrderAndNames) {
+    tools::TableSource source("test");
+    source.Bytes("MapBytes", {0x12, 0x34});
+    source.NativeWords("LimitTable", "int16_t", {0, -256, 9407});
+    std::string text = source.Str();
+    EXPECT_NE(text.find("extern const uint8_t MapBytes[];\nalignas(2) const uint8_t MapBytes[2] = "
+                        "{\n    0x12, 0x34,\n};"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("const int16_t LimitTable[3] = {\n    0, -256, 9407,\n};"),
+              std::string::npos)
+        << text;
 }
 
 // The compiler run the way the build runs it.

@@ -43,6 +43,15 @@ void TableSource::SignedGrid(const std::string& name, const std::vector<int8_t>&
     out_ << "};\n";
 }
 
+void TableSource::NativeWords(const std::string& name, const std::string& type,
+                              const std::vector<int32_t>& values) {
+    out_ << "\nextern const " << type << " " << name << "[" << values.size() << "];\n";
+    out_ << "const " << type << " " << name << "[" << values.size() << "] = {";
+    for (size_t i = 0; i < values.size(); i++)
+        out_ << (i % 8 == 0 ? "\n    " : " ") << values[i] << ",";
+    out_ << "\n};\n";
+}
+
 void TableSource::Text(const std::string& text) {
     out_ << text;
 }

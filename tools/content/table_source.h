@@ -27,6 +27,11 @@ class TableSource {
     void SignedGrid(const std::string& name, const std::vector<int8_t>& values, int rows,
                     int columns);
 
+    // A small table of the program's own in native words: const <type> name[n] with
+    // `type` "int16_t" or "uint16_t" (limits, start positions and the like).
+    void NativeWords(const std::string& name, const std::string& type,
+                     const std::vector<int32_t>& values);
+
     // Arbitrary text (for small tables of pointers).
     void Text(const std::string& text);
 
