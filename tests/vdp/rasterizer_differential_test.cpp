@@ -37,7 +37,8 @@ uint8_t RandomPixelPair() {
     return static_cast<uint8_t>(nibble() << 4 | nibble());
 }
 
-// Rewrites a few pieces of state the rest of the frame depends on, and sometimes moves
+// Rewrites a few pieces of state the rest of the frame depends on (colours, sprite
+// entries, scrolls, any VRAM byte, the plane size), and sometimes moves
 // the split (further down, above the current line, past the picture or negative).
 void RandomRasterCallback() {
     auto pick = [](int lo, int hi) {
@@ -50,7 +51,10 @@ void RandomRasterCallback() {
         Put16(Vdp.sprite_base + 8 * pick(0, 63) + 2 * pick(0, 3), pick(0, 0xFFFF));
     for (int n = pick(0, 4); n > 0; --n)
         Put16(Vdp.hscroll_base + 2 * pick(0, 447), pick(0, 0xFFFF));
+    for (int n = pick(0, 3); n > 0; --n)
+        Vdp.vram[pick(0, 0xFFFF)] = static_cast<uint8_t>(pick(0, 255));
     if (pick(0, 3) == 0) Vdp.vscroll_a = static_cast<int16_t>(pick(-300, 300));
+    if (pick(0, 7) == 0) VDP_SetPlaneSize(pick(1, 64), pick(1, 64));
     switch (pick(0, 5)) {
     case 0: Vdp.raster_line = static_cast<int16_t>(Vdp.raster_line + pick(1, 40)); break;
     case 1: Vdp.raster_line = static_cast<int16_t>(pick(-3, 0)); break;
