@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-extern uint32_t Score;         // capped at 999,999
+extern uint32_t Score; // capped at 999,999
 extern uint8_t Lives;
 extern uint16_t Rings;
 extern uint32_t NextLifeScore; // the score at which the next extra life is given

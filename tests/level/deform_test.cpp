@@ -52,7 +52,9 @@ TEST(Deform, FirstZoneBands) {
         Deform_FirstZone();
         EXPECT_EQ(VScrollB, h.v) << "camera y " << h.camera_y;
         const int first_band = 32 - h.v;
-        if (first_band > 0) EXPECT_EQ(HScrollBuffer[first_band - 1].plane_b, -376);
+        if (first_band > 0) {
+            EXPECT_EQ(HScrollBuffer[first_band - 1].plane_b, -376);
+        }
         EXPECT_EQ(HScrollBuffer[first_band].plane_b, -375); // 0.75 floors to 0
         EXPECT_EQ(HScrollBuffer[first_band + 80].plane_b, -500);
         EXPECT_EQ(HScrollBuffer[first_band + 79].plane_b, -375);
