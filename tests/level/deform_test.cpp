@@ -58,7 +58,10 @@ TEST(Deform, FirstZoneBands) {
         EXPECT_EQ(HScrollBuffer[first_band].plane_b, -375); // 0.75 floors to 0
         EXPECT_EQ(HScrollBuffer[first_band + 80].plane_b, -500);
         EXPECT_EQ(HScrollBuffer[first_band + 79].plane_b, -375);
-        EXPECT_EQ(224 - (first_band + 120), h.v + 72); // the gradient's length
+        // The gradient begins after the near band and has v + 72 lines.
+        EXPECT_EQ(HScrollBuffer[first_band + 121].plane_b, -504);
+        EXPECT_EQ(HScrollBuffer[223].plane_b,
+                  int16_t(-(((500 << 16) + (h.v + 71) * 314880) >> 16)));
     }
 }
 
