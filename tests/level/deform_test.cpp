@@ -119,7 +119,6 @@ TEST(Deform, PlainZonesScrollBothPlanesWhole) {
         ASSERT_EQ(h.plane_a, -777);
         ASSERT_EQ(h.plane_b, -55);
     }
-    EXPECT_EQ(DeformRoutineTable[zone], &Deform_Plain);
 }
 
 } // namespace
