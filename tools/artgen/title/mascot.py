@@ -104,12 +104,11 @@ def draw_figure(frame):
                       abs(y - (band + ((x - CX) / 26.0) ** 2 * 9)) < 1.0,
                       lambda x, y, k=k: A2 if x < CX - 8 else A1)
     px.fill_shape(img, lambda x, y: head(x, y) and abs(y - cap_edge(x)) < 0.8, lambda x, y: T_OUT)
-    # Snout: a long cream muzzle tapering down to the nose, a small smile under it.
-    px.fill_shape(img, lambda x, y: px.ellipse(CX, 46, 12, 8)(x, y) or
-                  px.capsule(CX, 46, CX, 52, 6.5)(x, y), lambda x, y: CREAM)
-    px.fill_shape(img, px.ellipse(CX, 50, 4.5, 3), lambda x, y: EYE)
-    px.stamp(img, [".#."], CX - 1, 48, {"#": WHITE})
-    px.stamp(img, ["#...#", ".###."], CX - 2, 54, {"#": A_OUT})
+    # Snout: a broad cream muzzle, the nose at its top, a wide smile.
+    px.fill_shape(img, px.ellipse(CX, 50, 13, 10), lambda x, y: CREAM)
+    px.fill_shape(img, px.ellipse(CX, 45, 5, 3.5), lambda x, y: EYE)
+    px.stamp(img, [".#."], CX - 1, 43, {"#": WHITE})
+    px.stamp(img, ["#.....#", ".#...#.", "..###.."], CX - 3, 52, {"#": A_OUT})
     # Eyes: large, dark, with a white glint, under the cap's edge.
     for ex in (CX - 11, CX + 11):
         px.fill_shape(img, px.ellipse(ex, 36, 6, 7.5), lambda x, y: EYE)
