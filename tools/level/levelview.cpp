@@ -37,7 +37,7 @@ struct View {
     int act = 0;
     bool collision = false;
     int scale = 1;
-    int region[4] = {0, 0, 0, 0};  // x, y, width, height in level pixels; width 0 = all
+    int region[4] = {0, 0, 0, 0}; // x, y, width, height in level pixels; width 0 = all
     int zoom = 1;
 };
 
@@ -175,7 +175,8 @@ int main(int argc, char** argv) {
         else if (a == "--zoom" && i + 1 < argc)
             v.zoom = std::atoi(argv[++i]);
         else if (a == "--region" && i + 1 < argc)
-            std::sscanf(argv[++i], "%d,%d,%d,%d", &v.region[0], &v.region[1], &v.region[2], &v.region[3]);
+            std::sscanf(argv[++i], "%d,%d,%d,%d", &v.region[0], &v.region[1], &v.region[2],
+                        &v.region[3]);
         else
             rest.push_back(a);
     }

@@ -1,0 +1,399 @@
+// The level tools as a level designer meets them. Every act a game path can select
+// renders through zorvan-levelview without a VDP range fault. zorvan-level compiles a
+// small zone made from a copy of a real one, and refuses each break of the formats'
+// limits with a message naming the file and the place; a layer stored as base64 and
+// zlib compiles to the same tables as the CSV one.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string kSource = ZORVAN_SOURCE_DIR;
+const std::string kBinary = ZORVAN_BINARY_DIR;
+
+struct RunResult {
+    int status;
+    std::string out;
+};
+
+RunResult Execute(const std::string& command) {
+    RunResult r{-1, ""};
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
+        r.out.append(buffer, n);
+    int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(LevelView, EverySelectableActRendersWithoutRangeFaults) {
+    const int acts[][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 3},
+                           {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 2}, {4, 0},
+                           {4, 1}, {4, 2}, {5, 0}, {5, 1}, {5, 2}};
+    fs::path dir = fs::temp_directory_path() / "zorvan-levelview-test";
+    fs::create_directories(dir);
+    for (const auto& a : acts) {
+        std::string png =
+            (dir / ("act" + std::to_string(a[0]) + std::to_string(a[1]) + ".png")).string();
+        RunResult r = Execute(kBinary + "/tools/level/zorvan-levelview " + std::to_string(a[0]) +
+                              " " + std::to_string(a[1]) + " " + png + " --collision --scale 8");
+        EXPECT_EQ(r.status, 0) << "zone " << a[0] << " act " << a[1] << ": " << r.out;
+        EXPECT_EQ(r.out.find("Out-of-bounds"), std::string::npos)
+            << "zone " << a[0] << " act " << a[1] << ": " << r.out;
+        EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0, 1000u) << png;
+    }
+    fs::remove_all(dir);
+}
+
+// ------------------------------------------------------------------ the fixture zone
+
+json ReadJson(const fs::path& p) {
+    std::ifstream in(p);
+    return json::parse(in);
+}
+
+void WriteJson(const fs::path& p, const json& j) {
+    std::ofstream out(p);
+    out << j.dump(1);
+}
+
+struct Indexed {
+    png_uint_32 width = 0, height = 0;
+    std::vector<png_color> palette;
+    std::vector<png_byte> trans;
+    std::vector<uint8_t> pixels;
+};
+
+Indexed ReadPng(const fs::path& p) {
+    Indexed img;
+    FILE* f = std::fopen(p.c_str(), "rb");
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_read_info(png, info);
+    img.width = png_get_image_width(png, info);
+    img.height = png_get_image_height(png, info);
+    png_colorp pal;
+    int count = 0;
+    png_get_PLTE(png, info, &pal, &count);
+    img.palette.assign(pal, pal + count);
+    png_bytep trans;
+    int tcount = 0;
+    if (png_get_tRNS(png, info, &trans, &tcount, nullptr)) img.trans.assign(trans, trans + tcount);
+    img.pixels.resize(size_t(img.width) * img.height);
+    std::vector<png_bytep> rows(img.height);
+    for (png_uint_32 y = 0; y < img.height; y++)
+        rows[y] = &img.pixels[size_t(y) * img.width];
+    png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return img;
+}
+
+void WritePng(const fs::path& p, const Indexed& img) {
+    FILE* f = std::fopen(p.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_set_IHDR(png, info, img.width, img.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, img.palette.data(), int(img.palette.size()));
+    if (!img.trans.empty())
+        png_set_tRNS(png, info, const_cast<png_bytep>(img.trans.data()), int(img.trans.size()),
+                     nullptr);
+    png_write_info(png, info);
+    for (png_uint_32 y = 0; y < img.height; y++)
+        png_write_row(png, &img.pixels[size_t(y) * img.width]);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+}
+
+// A one-zone level tree: a copy of zone 3's sources (and the shared tilesets) under a
+// manifest of its own.
+class FixtureZone : public ::testing::Test {
+  public:
+    fs::path root, zone;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("zorvan-level-test-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        zone = root / "zone3";
+        fs::create_directories(root);
+        fs::copy(kSource + "/content/level/zone3", zone, fs::copy_options::recursive);
+        fs::copy(kSource + "/content/level/common", root / "common", fs::copy_options::recursive);
+        json m = ReadJson(kSource + "/content/level/zones.json");
+        json z = m["zones"][3];
+        z["zone"] = 0;
+        z["streams"] = json::array({{{"name", "FixtureArt"}, {"patterns", 874}}});
+        z["layouts"] = {{"act0", {{"width", 34}, {"height", 8}}},
+                        {"bg", {{"width", 24}, {"height", 5}}}};
+        z["acts"] = json::array({{{"act", 0}, {"fg", "act0"}, {"bg", "bg"}, {"objects", "act0"}}});
+        m["zones"] = json::array({z});
+        WriteJson(root / "zones.json", m);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    RunResult Compile(const std::string& out = "level_data.cpp") {
+        return Execute(kBinary + "/tools/level/zorvan-level compile --manifest " +
+                       (root / "zones.json").string() + " --shapes " + kSource +
+                       "/content/collision/shapes.png --header " +
+                       (root / "level_data.h").string() + " --out " + (root / out).string());
+    }
+
+    void EditJson(const std::string& file, const std::function<void(json&)>& edit) {
+        json j = ReadJson(zone / file);
+        edit(j);
+        WriteJson(zone / file, j);
+    }
+
+    static json& Layer(json& map, const std::string& name) {
+        for (json& l : map["layers"])
+            if (l["name"] == name) return l;
+        throw std::runtime_error("no layer " + name);
+    }
+};
+
+TEST_F(FixtureZone, CompilesAsItIs) {
+    RunResult r = Compile();
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(fs::exists(root / "level_data.cpp"));
+}
+
+struct Rejection {
+    const char* name;
+    std::function<void(FixtureZone&)> edit;
+    const char* file;    // named in the message
+    const char* message; // part of the message (place and fault)
+};
+
+void SetCell(json& layer, int x, int y, uint32_t gid) {
+    layer["data"][size_t(y * layer["width"].get<int>() + x)] = gid;
+}
+
+const Rejection kRejections[] = {
+    {"layout wider than 64",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj", [](json& m) {
+             m["width"] = 65;
+             for (json& l : m["layers"])
+                 if (l["type"] == "tilelayer") {
+                     json data = json::array();
+                     for (int y = 0; y < 8; y++)
+                         for (int x = 0; x < 65; x++)
+                             data.push_back(x < 34 ? l["data"][size_t(y * 34 + x)].get<uint32_t>()
+                                                   : 0u);
+                     l["data"] = data;
+                     l["width"] = 65;
+                 }
+         });
+     },
+     "act0.tmj", "a layout is at most 64 x 8"},
+    {"layout not the act's size",
+     [](FixtureZone& f) {
+         json m = ReadJson(f.root / "zones.json");
+         m["zones"][0]["layouts"]["act0"]["width"] = 33;
+         WriteJson(f.root / "zones.json", m);
+     },
+     "act0.tmj", "this layout is 33 x 8"},
+    {"chunk id over 82",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj",
+                    [](json& m) { SetCell(FixtureZone::Layer(m, "foreground"), 3, 2, 83); });
+     },
+     "act0.tmj", "cell (3, 2): chunk id 83 is over 82"},
+    {"empty chunk in a layout",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj",
+                    [](json& m) { SetCell(FixtureZone::Layer(m, "foreground"), 0, 0, 70); });
+     },
+     "act0.tmj", "cell (0, 0): chunk 70 is empty"},
+    {"chunk 81 placed directly",
+     [](FixtureZone& f) {
+         f.EditJson("chunks.tmj",
+                    [](json& m) { SetCell(FixtureZone::Layer(m, "blocks"), 0, 8 * 16, 5); });
+         f.EditJson("act0.tmj",
+                    [](json& m) { SetCell(FixtureZone::Layer(m, "foreground"), 0, 0, 81); });
+     },
+     "act0.tmj", "chunk 81 is kept for the alternate path of chunk 40"},
+    {"alternate path without a second chunk",
+     [](FixtureZone& f) {
+         // the last drawn chunk of the sheet: the one after it is empty
+         json sheet = ReadJson(f.zone / "chunks.tmj");
+         json& blocks = FixtureZone::Layer(sheet, "blocks");
+         int width = blocks["width"], last = 0;
+         for (size_t i = 0; i < blocks["data"].size(); i++)
+             if (blocks["data"][i].get<uint32_t>()) {
+                 int x = int(i) % width, y = int(i) / width;
+                 last = std::max(last, (y / 16) * 10 + x / 16 + 1);
+             }
+         f.EditJson("act0.tmj", [last](json& m) {
+             SetCell(FixtureZone::Layer(m, "foreground"), 2, 1, uint32_t(last));
+             SetCell(FixtureZone::Layer(m, "alternate"), 2, 1, 91);
+         });
+     },
+     "act0.tmj: layer alternate, cell (2, 1)", "has no alternate path"},
+    {"block past the zone's count",
+     [](FixtureZone& f) {
+         f.EditJson("chunks.tmj",
+                    [](json& m) { SetCell(FixtureZone::Layer(m, "blocks"), 5, 5, 1 + 414); });
+     },
+     "chunks.tmj", "cell (5, 5): block 414 is past the zone's 414 blocks"},
+    {"rotated block",
+     [](FixtureZone& f) {
+         f.EditJson("chunks.tmj", [](json& m) {
+             SetCell(FixtureZone::Layer(m, "blocks"), 5, 5, 0x20000000u | 3);
+         });
+     },
+     "chunks.tmj", "cell (5, 5): is rotated"},
+    {"infinite map",
+     [](FixtureZone& f) { f.EditJson("act0.tmj", [](json& m) { m["infinite"] = true; }); },
+     "act0.tmj", "is an infinite map"},
+    {"first word of chunk 1",
+     [](FixtureZone& f) {
+         f.EditJson("chunks.tmj",
+                    [](json& m) { SetCell(FixtureZone::Layer(m, "blocks"), 0, 0, 3); });
+     },
+     "chunks.tmj", "the first word of chunk 1 must be 0"},
+    {"placement below y 4095",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj",
+                    [](json& m) { FixtureZone::Layer(m, "objects")["objects"][0]["y"] = 4095.6; });
+     },
+     "act0.tmj", "y 4096 is not 0..4095"},
+    {"too many tracked objects",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj", [](json& m) {
+             json& objs = FixtureZone::Layer(m, "objects")["objects"];
+             for (int i = 0; i < 256; i++)
+                 objs.push_back({{"id", 1000 + i},
+                                 {"type", "ring"},
+                                 {"x", 100 + i},
+                                 {"y", 100},
+                                 {"point", true}});
+         });
+     },
+     "act0.tmj", "tracked objects; the respawn table holds 255"},
+    {"unknown object type",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj", [](json& m) {
+             FixtureZone::Layer(m, "objects")["objects"][0]["type"] = "dragon";
+         });
+     },
+     "act0.tmj", "has no known object type"},
+    {"block drawn past the count",
+     [](FixtureZone& f) {
+         json m = ReadJson(f.root / "zones.json");
+         m["zones"][0]["blocks"] = 40;
+         m["zones"][0]["collision_entries"] = 40;
+         WriteJson(f.root / "zones.json", m);
+     },
+     "blocks.png", "is drawn, but the zone has only 40 blocks"},
+    {"two palette lines in one cell",
+     [](FixtureZone& f) {
+         Indexed img = ReadPng(f.zone / "blocks.png");
+         for (int y = 0; y < 8; y++)
+             for (int x = 0; x < 8; x++)
+                 img.pixels[size_t(y) * img.width + 16 + size_t(x)] = 16 + 3;
+         img.pixels[size_t(16 + 3)] = 48 + 3; // block 1, pixel (3, 0): line 3 among line 1
+         WritePng(f.zone / "blocks.png", img);
+     },
+     "blocks.png", "block 1, pixel (3, 0): mixes palette lines 1 and 3"},
+    {"collision drawn as no table shape",
+     [](FixtureZone& f) {
+         Indexed img = ReadPng(f.zone / "collision.png");
+         for (int y = 0; y < 16; y++)
+             for (int x = 0; x < 16; x++)
+                 img.pixels[size_t(y) * img.width + 16 + size_t(x)] = ((x / 4 + y / 4) % 2);
+         WritePng(f.zone / "collision.png", img);
+     },
+     "collision.png", "block 1: its drawn collision is no shape of the collision table"},
+};
+
+class Rejections : public FixtureZone, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(Rejections, NamesFileAndPlace) {
+    const Rejection& c = kRejections[GetParam()];
+    c.edit(*this);
+    RunResult r = Compile();
+    EXPECT_EQ(r.status, 1) << c.name << ": " << r.out;
+    EXPECT_NE(r.out.find(c.file), std::string::npos) << c.name << ": " << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.name << ": " << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, Rejections, ::testing::Range<size_t>(0, std::size(kRejections)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string n = kRejections[info.param].name;
+                             for (char& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+std::string Base64(const std::string& bytes) {
+    static const char* k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        uint32_t v = uint8_t(bytes[i]) << 16 | uint8_t(bytes[i + 1]) << 8 | uint8_t(bytes[i + 2]);
+        for (int s = 18; s >= 0; s -= 6)
+            out += k[(v >> s) & 63];
+    }
+    if (i < bytes.size()) {
+        uint32_t v =
+            uint8_t(bytes[i]) << 16 | (i + 1 < bytes.size() ? uint8_t(bytes[i + 1]) << 8 : 0);
+        out += k[(v >> 18) & 63];
+        out += k[(v >> 12) & 63];
+        out += i + 1 < bytes.size() ? k[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+TEST_F(FixtureZone, Base64ZlibLayersCompileLikeCsv) {
+    ASSERT_EQ(Compile("csv.cpp").status, 0);
+    EditJson("chunks.tmj", [](json& m) {
+        json& l = Layer(m, "blocks");
+        std::string raw;
+        for (const json& v : l["data"]) {
+            uint32_t g = v.get<uint32_t>();
+            for (int b = 0; b < 4; b++)
+                raw += char((g >> (8 * b)) & 0xFF);
+        }
+        std::vector<Bytef> packed(compressBound(uLong(raw.size())));
+        uLongf size = uLongf(packed.size());
+        compress(packed.data(), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                 uLong(raw.size()));
+        l["data"] = Base64(std::string(reinterpret_cast<char*>(packed.data()), size));
+        l["encoding"] = "base64";
+        l["compression"] = "zlib";
+    });
+    RunResult r = Compile("base64.cpp");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream a(root / "csv.cpp"), b(root / "base64.cpp");
+    std::stringstream sa, sb;
+    sa << a.rdbuf();
+    sb << b.rdbuf();
+    EXPECT_EQ(sa.str(), sb.str());
+}
+
+} // namespace
