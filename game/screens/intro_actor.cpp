@@ -29,7 +29,7 @@ constexpr IntroActorRecord IntroActorTable[5] = {
     {504, 384, 0x0021, 49, -0x100, -0xC00, 0, {}},
 };
 
-constexpr int16_t kShiftX = 40; // the table's x values are 40 pixels left of the picture's
+constexpr int16_t kShiftX = 40; // centres the table's places on the 398-pixel picture
 constexpr int16_t kLeapGravity = 0x40;
 constexpr int16_t kCatchPull = 0x80;
 constexpr int16_t kDriftEase = 0x20;
