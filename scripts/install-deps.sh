@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ make pkg-config
     libsdl2-dev
-    libpng-dev nlohmann-json3-dev
+    libpng-dev zlib1g-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()
