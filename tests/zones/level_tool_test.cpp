@@ -5,6 +5,7 @@
 // zlib compiles to the same tables as the CSV one.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <nlohmann/json.hpp>
@@ -48,7 +49,8 @@ TEST(LevelView, EverySelectableActRendersWithoutRangeFaults) {
     const int acts[][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 3},
                            {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 2}, {4, 0},
                            {4, 1}, {4, 2}, {5, 0}, {5, 1}, {5, 2}};
-    fs::path dir = fs::temp_directory_path() / "zorvan-levelview-test";
+    fs::path dir =
+        fs::temp_directory_path() / ("zorvan-levelview-test-" + std::to_string(getpid()));
     fs::create_directories(dir);
     for (const auto& a : acts) {
         std::string png =

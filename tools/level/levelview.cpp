@@ -4,12 +4,14 @@
 // zone's art lists are decoded into VRAM by the game's tile-art decoder, the colours are
 // the zone's palette, and each pixel is looked up through layout, chunk word, block
 // cell word and pattern with every mirror applied. The background is drawn behind the
-// foreground from the background layout (not scrolled, repeated), low-priority cells under high
+// foreground from the background layout (not scrolled, repeated; the first zone's
+// one-chunk background placed once behind the ground), low-priority cells under high
 // ones. --collision tints every solid block by its solidity bits (red: all sides,
 // green: floors only, orange: walls and ceilings only) where its shape is solid.
 // --scale N draws every Nth pixel (a smaller picture for quick looks and tests);
 // --region X,Y,W,H draws only that part of the act, --zoom N enlarges each pixel.
 // VDP range faults print their usual line ("...: Out-of-bounds") on standard output.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -130,6 +132,21 @@ int Render(const View& v, const std::string& out) {
     for (int i = 0; i < 64; i++)
         colours[i] = tools::Colour_Rgb(Palette[i]);
     const tools::Rgb backdrop = colours[32];
+    // The first zone's background is one chunk tall; in the game it stands with its
+    // horizon near the ground in view. Here it is placed once for the whole act, its
+    // horizon (row 144) on the act's average ground line, its top and bottom rows
+    // continued above and below.
+    int bg_shift = 0;
+    if (v.zone == 0 || v.zone == 6) {
+        long sum = 0, count = 0;
+        for (int x = 0; x < (layouts.foreground[0] + 1) * 256; x += 16)
+            for (int y = 0; y < (layouts.foreground[1] + 1) * 256; y++)
+                if (BlockPixel(ChunkWord(0, x, y), x, y).colour) {
+                    sum += y, count++;
+                    break;
+                }
+        bg_shift = count ? int(sum / count) - 150 : 0;
+    }
     for (int oy = 0; oy < h; oy++) {
         for (int ox = 0; ox < w; ox++) {
             int x = x0 + ox / v.zoom * v.scale, y = y0 + oy / v.zoom * v.scale;
@@ -138,7 +155,8 @@ int Render(const View& v, const std::string& out) {
             Pixel b{0, false};
             if (background) {
                 // The first zone's background is one chunk tall and stands behind every row.
-                int by = (v.zone == 0 || v.zone == 6) ? (y & 255) : y % bg_height;
+                int by =
+                    (v.zone == 0 || v.zone == 6) ? std::clamp(y - bg_shift, 0, 255) : y % bg_height;
                 int bx = x % bg_width;
                 b = BlockPixel(ChunkWord(kLayoutBgColumn, bx, by), bx, by);
             }

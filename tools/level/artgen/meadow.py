@@ -43,51 +43,69 @@ def palette():
 
 # ---------------------------------------------------------------------------- ground
 
-GRASS_T = [5, 5, 6, 5, 4, 5, 6, 6, 5, 5, 4, 5, 5, 6, 5, 5] * 2        # grass depth, period 32
-WAVE = [round(1.6 * math.sin(2 * math.pi * x / 32)) for x in range(32)]
-PEBBLES = [(6, 21, 2.3), (22, 6, 1.6), (26, 25, 1.2), (13, 11, 1.0)]  # in a 32x32 tile
-TUFT = {3: 1, 4: 2, 5: 1, 11: 1, 19: 1, 20: 2, 27: 1}                 # x % 32 -> height
+# Grass depth along x (period 32): a scalloped lower edge where blades hang over the soil.
+GRASS_T = [6, 7, 8, 7, 6, 6, 7, 8, 8, 7, 6, 6, 7, 8, 8, 7] * 2
+WAVE = [round(1.6 * math.sin(2 * math.pi * x / 16)) for x in range(32)]
+PEBBLES = [(5, 22, 1.5), (12, 9, 1.1), (21, 22, 1.5), (28, 9, 1.1)]  # 16 x 32 repeat
+TUFT = {3: 1, 4: 2, 5: 1, 11: 1, 12: 2, 13: 1, 19: 1, 20: 2, 21: 1, 27: 1, 28: 2, 29: 1}  # x % 32
+
+
+def pebble(x, y, stones):
+    for cx, cy, r in stones:
+        dx, dy = x + 0.5 - cx, (y + 0.5 - cy) * 1.25
+        d = math.hypot(dx, dy)
+        if d < r + 0.7:
+            if d > r - 0.3:
+                return R1
+            if dx + dy < -r * 0.6:
+                return R3
+            return R2 if dx + dy < r * 0.5 else R1
+    return None
 
 
 def soil(x, y):
-    """Sandstone strata with pebbles, periodic in 32 x 32."""
+    """Sandstone strata with pebbles, repeating every 16 across and 32 down, lit from the
+    upper left."""
     x &= 31
     y &= 31
-    for cx, cy, r in PEBBLES:
-        dx, dy = x + 0.5 - cx, y + 0.5 - cy
-        d = math.hypot(dx, dy)
-        if d < r + 0.6:
-            if d > r - 0.4:
-                return S0 if d > r + 0.1 else R1
-            return R3 if dx + dy < -r * 0.5 else R2
+    p = pebble(x, y, PEBBLES)
+    if p is not None:
+        return p
     yy = (y + WAVE[x]) & 31
     band, row = yy // 8, yy % 8
     if row == 0:
-        return (S4, S3, S3, S3)[band]
+        return (S4, S3, S3, S4)[band]
     if row == 7:
         return (S2, S1, S0, S1)[band]
     base = (S3, S2, S1, S2)[band]
-    if band == 2 and (x * 3 + y) % 11 == 0:
+    if row == 1 and band in (1, 3) and (x + band) % 8 == 0:
+        return S3
+    if band == 2 and (x * 3 + y) % 8 == 0:
         return S2
     return base
 
 
 def ground_pixel(x, y, depth):
-    """Grass and soil by depth below the surface (depth >= 0)."""
+    """Grass and soil by depth below the ground's open face (depth >= 0)."""
     t = GRASS_T[x & 31]
-    if depth < t:
-        d = int(depth)
+    d = int(depth)
+    if d < t:
         if d == 0:
-            return G4 if (x & 3) != 1 else G3
+            return G4 if (x % 5) != 2 else G3
+        if d == 1:
+            return G4 if (x & 1) else G3
         if d == t - 1:
             return G0
-        if d == 1:
+        if d == t - 2:
+            return G1
+        blade = (x * 7 + 3) % 5 == 0
+        if d <= 3:
             return G3
-        if d == 2:
-            return G3 if (x + y) & 1 else G2
-        return G2 if d == 3 else G1
-    if int(depth) == t:
+        return G3 if blade else G2
+    if d == t:
         return S0
+    if d == t + 1:
+        return S1 if soil(x, y) not in (R1, R2, R3) else soil(x, y)
     return soil(x, y)
 
 
@@ -95,7 +113,7 @@ def tuft(x, depth_above):
     """Grass tufts above the surface; depth_above counts up from 1."""
     h = TUFT.get(x & 31, 0)
     if depth_above <= h:
-        return G3 if depth_above == 1 else G2
+        return G4 if depth_above == h else G3
     return 0
 
 
@@ -134,11 +152,11 @@ def palm(h):
     tx = round(3 * math.sin(2.2))
     for k in range(7):
         ang = math.pi * (0.05 + 0.9 * k / 6)
-        length = 16 + (3 if k in (2, 4) else 0)
+        length = 21 + (4 if k in (2, 4) else 0) - (3 if k in (0, 6) else 0)
         for s in range(length):
             u = s / length
             x = tx + math.cos(ang) * s * 1.1
-            y = top - math.sin(ang) * s * 0.8 + (u * u) * 9
+            y = top - math.sin(ang) * s * 0.75 + (u * u) * 13
             for w in range(-1, 2):
                 c = G4 if w == -1 else (G3 if w == 0 else G1)
                 if s > length - 3:
@@ -264,11 +282,19 @@ def loop_chunks(zone):
         return True
 
     def art(x, y, g):
+        # the left half is the right half mirrored, so its blocks are the same ones
+        if x < LOOP_CX:
+            x = 2 * LOOP_CX - 1 - x
         dx, dy = LOOP_CX - x - 0.5, LOOP_CY - y - 0.5
         r = math.hypot(dx, dy)
         up = (round(dx / r), round(dy / r)) if r > 1 else (0, -1)
         if up == (0, 0):
             up = (0, -1)
+        if y < LOOP_CY and g.at(x, y):
+            # the steps of the ring's outer edge are grassed on top like any ground
+            top = g.depth(x, y, 0, -1, 8)
+            if top < 8 and top < g.depth(x, y, up[0], up[1], 8):
+                return ground_pixel(x, y, top)
         return ground_art(x, y, g, up)
 
     def make(path):
@@ -303,17 +329,28 @@ def tunnel_chunks(zone, floor=208):
         def inside(x):
             return (x >= 64) if entry else (x < 192)
 
+        def face(x):
+            """The hill's surface: a 45-degree face rising from the tunnel's roof."""
+            run = (x - 64) if entry else (191 - x)
+            return max(hill, roof - run)
+
         def solid(x, y):
             if y >= floor:
                 return True
-            if not inside(max(0, min(255, x))):
+            x = max(0, min(255, x))
+            if not inside(x):
                 return False
-            return hill <= y < roof
+            return face(x) <= y < roof
 
         def art(x, y, g):
             if not g.at(x, y) and inside(x) and roof <= y < floor:
-                c = soil(x, y)   # the back wall of the tunnel: dark strata, not solid
-                return S0 if c in (S1, S0, R1) or y < roof + 3 else S1
+                # the back wall of the tunnel: dark strata in shadow, not solid
+                if y < roof + 4:
+                    return S0
+                c = soil(x, y)
+                return S0 if c in (S1, S0, R1) else S1
+            if g.at(x, y) and roof - 3 <= y < roof and inside(x):
+                return S0 if y == roof - 1 else S1   # the rim of the tunnel's roof
             return ground_art(x, y, g)
 
         def props(bx, by):

@@ -86,7 +86,7 @@ class Course:
             a, b = y0 - top, y1 - top
             if min(a, b) >= 256:
                 continue  # whole chunk above ground
-            if max(a, b) <= 0:
+            if max(a, b) < 0:
                 self.cells[r][self.col] = self.terrain(self.zone, lambda x: -1, ("fill",), None)
                 continue
             surface = ramp_surface(a, b, x0, x1)
@@ -119,7 +119,10 @@ class Course:
         for r in range(self.height):
             if r in row_chunks:
                 self.cells[r][self.col] = row_chunks[r]
-            elif r * 256 >= max(self.y, self.y + level_change):
+            elif r * 256 == self.y and level_change == 0:
+                # the ground surface is the top of this row: grass along its top edge
+                self.cells[r][self.col] = self.terrain(self.zone, lambda x: 0, (("flat",), 0, 0, None), None)
+            elif r * 256 > max(self.y, self.y + level_change):
                 self.cells[r][self.col] = self.terrain(self.zone, lambda x: -1, ("fill",), None)
         for x in range(0, 256, 16):
             self.surface_at[self.col * 256 + x] = (surface(x) if surface else self.y)
