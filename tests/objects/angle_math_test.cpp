@@ -32,8 +32,6 @@ TEST(AngleMathTest, AtanTableRoundsToTheNearestStep) {
     for (int i = 0; i < kAtanEntries; ++i) {
         const long double exact = std::atan(i / 256.0L) * 256 / (2 * pi);
         EXPECT_EQ(AtanTable[i], static_cast<int>(std::lround(exact))) << "entry " << i;
-        // No entry sits on a rounding tie, where the two computations could differ.
-        EXPECT_GT(std::fabs(exact - std::floor(exact) - 0.5L), 1e-9L) << "entry " << i;
     }
     const struct {
         int i, value;

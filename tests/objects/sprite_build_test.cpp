@@ -205,17 +205,19 @@ TEST_F(SpriteBuildTest, NullMappingsAndDeletedObjectsAreSkippedUntouched) {
 }
 
 TEST_F(SpriteBuildTest, EightyEntriesAtMostAndTheLastLinkEndsTheChain) {
-    // 17 objects of 5 pieces: 85 pieces, the last 5 dropped.
-    std::vector<ObjectSlot*> slots;
+    // One piece, then 17 objects of 5 pieces: the 80th entry falls inside the 16th
+    // of them, whose last piece is dropped, and the 17th adds nothing.
+    std::vector<ObjectSlot*> slots{Place(32, 1100, 600, 0)};
+    Obj_Display(slots.back());
     for (int i = 0; i < 17; ++i) {
-        slots.push_back(Place(32 + i, 1100, 600, 3));
+        slots.push_back(Place(33 + i, 1100, 600, 3));
         Obj_Display(slots.back());
     }
     Sprite_BuildTable();
     for (int n = 0; n < 79; ++n)
         EXPECT_EQ(SpriteBuffer[n].size_link & 0x7F, n + 1) << "entry " << n;
     EXPECT_EQ(SpriteBuffer[79].size_link, 0);
-    EXPECT_EQ(SpriteBuffer[79].left, 100 + 128 + 32);
+    EXPECT_EQ(SpriteBuffer[79].left, 100 + 128 + 24) << "the fourth piece of the 16th object";
     for (ObjectSlot* slot : slots)
         EXPECT_NE(slot->render & kRenderOnScreen, 0u);
 
