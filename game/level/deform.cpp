@@ -25,11 +25,15 @@ int16_t Whole(int32_t fixed) {
     return int16_t(fixed >> 16);
 }
 
+int32_t WrapAdd(int32_t a, int32_t b) {
+    return int32_t(uint32_t(a) + uint32_t(b));
+}
+
 // Moves a background layer's camera by a share of the foreground's movement and
 // raises its column flag when it crosses a 16-pixel boundary.
 void MoveLayer(int32_t& camera, int32_t share, uint8_t& mark, uint16_t& flags) {
     const int32_t old = camera;
-    camera = int32_t(uint32_t(camera) + uint32_t(int32_t(CameraDeltaX) * share));
+    camera = WrapAdd(camera, int32_t(CameraDeltaX) * share);
     if ((Whole(camera) & 0x10) == mark) {
         mark ^= 0x10;
         flags |= camera < old ? 1 : 2;
@@ -58,9 +62,11 @@ void Deform_FirstZone() {
     // The title screen keeps its emblem on plane A still.
     const int16_t a = GameMode == 1 ? 0 : int16_t(-Whole(CameraX));
 
-    DeformBandScroll1 += 0x10000;
-    DeformBandScroll2 += 0xC000;
-    DeformBandScroll3 += 0x8000;
+    // The offsets run freely for as long as the level lasts and wrap like the
+    // machine's 32-bit registers (band 1 after about nine minutes).
+    DeformBandScroll1 = WrapAdd(DeformBandScroll1, 0x10000);
+    DeformBandScroll2 = WrapAdd(DeformBandScroll2, 0xC000);
+    DeformBandScroll3 = WrapAdd(DeformBandScroll3, 0x8000);
 
     const int16_t bg3 = Whole(Bg3CameraX);
     const int16_t bg2 = Whole(Bg2CameraX);
@@ -90,6 +96,6 @@ void Deform_FirstZone() {
     for (; line < kLines; ++line) {
         HScrollBuffer[line].plane_a = a;
         HScrollBuffer[line].plane_b = int16_t(-Whole(s));
-        s = int32_t(uint32_t(s) + uint32_t(step));
+        s = WrapAdd(s, step);
     }
 }

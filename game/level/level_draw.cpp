@@ -40,11 +40,8 @@ uint16_t FetchChunkWord(const uint8_t* layer, uint16_t x, uint16_t y, const uint
     return word;
 }
 
-// The x of the background camera that a FirstZoneBgRowSources value selects.
-int16_t BgCameraXFor(uint8_t source) {
-    const int32_t* const cameras[4] = {&Bg1CameraX, &Bg1CameraX, &Bg2CameraX, &Bg3CameraX};
-    return int16_t(*cameras[(source >> 1) & 3] >> 16);
-}
+// The background cameras that FirstZoneBgRowSources values select (value / 2).
+constexpr const int32_t* BgCameraPointers[4] = {&Bg1CameraX, &Bg1CameraX, &Bg2CameraX, &Bg3CameraX};
 } // namespace
 
 void Level_DrawBlock(uint16_t chunk_word, const uint8_t* block, uint32_t vram) {
@@ -123,7 +120,7 @@ void Level_DrawFirstZoneBg(int16_t y, const uint8_t* layer, uint32_t plane_base)
             Level_DrawBlockRow(plane_base, Level_PlaneOffset(x, int16_t(y + d)), x, y, 0, d, layer,
                                64);
         } else {
-            const int16_t x = BgCameraXFor(source);
+            const int16_t x = int16_t(*BgCameraPointers[(source >> 1) & 3] >> 16);
             const int16_t yb = int16_t(int16_t(y & 0xFFF0) % 224);
             Level_DrawBlockRow(plane_base, Level_PlaneOffset(x, int16_t(yb + d)), x, yb, 0, d,
                                layer, 27);

@@ -79,6 +79,17 @@ TEST(Deform, CloudsDriftWhileTheCameraStands) {
         EXPECT_EQ(HScrollBuffer[64].plane_b, 0);
         EXPECT_EQ(HScrollBuffer[223].plane_b, 0);
     }
+    // After 32,767 frames of drift the first band's offset passes the top of its 32 bits
+    // and carries on from the bottom; the lines scroll on without a jump.
+    DeformBandScroll1 = int32_t(32767) << 16;
+    DeformBandScroll2 = int32_t(0x7FFFC000);
+    DeformBandScroll3 = int32_t(0x7FFF8000);
+    Deform_FirstZone();
+    EXPECT_EQ(HScrollBuffer[0].plane_b, -32768);
+    EXPECT_EQ(HScrollBuffer[32].plane_b, -32768);
+    EXPECT_EQ(HScrollBuffer[48].plane_b, -32768);
+    Deform_FirstZone();
+    EXPECT_EQ(HScrollBuffer[0].plane_b, 32767);
 }
 
 TEST(Deform, LayersFollowTheCamera) {
