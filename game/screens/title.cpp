@@ -65,6 +65,12 @@ void StartDemo() {
     ResetCounters();
 }
 
+// Only Start counts; the other buttons are dropped from this frame's presses.
+bool StartPressed() {
+    PadPressed &= kPadStart;
+    return PadPressed != 0;
+}
+
 void ShowCredits() {
     ArtQueue_Clear();
     Palette_FadeOut();
@@ -90,7 +96,9 @@ void ShowCredits() {
     Palette_FadeInAll();
 }
 
-void PrepareTitle() {
+} // namespace
+
+void Title_Prepare() {
     VDP_SeekVRAM(0x4000);
     Decomp_TileArt(TitleArt);
     VDP_SeekVRAM(0x6000);
@@ -138,11 +146,10 @@ void PrepareTitle() {
     Palette_FadeInAll();
 }
 
-// One frame of the title's game loop; the objects run only in the first phase.
-void TitleFrame(bool objects) {
+void Title_RunFrame(bool run_objects) {
     FrameRoutine = kFrameRoutineTitle;
     WaitForFrame();
-    if (objects) {
+    if (run_objects) {
         Obj_RunAll();
         Camera_Update();
         Sprite_BuildTable();
@@ -157,20 +164,13 @@ void TitleFrame(bool objects) {
     focus.set_x_pos(int16_t(focus.x_pos() + 2));
 }
 
-// Only Start counts; the other buttons are dropped from this frame's presses.
-bool StartPressed() {
-    PadPressed &= kPadStart;
-    return PadPressed != 0;
-}
-} // namespace
-
 void Title_Main() {
     ShowCredits();
-    PrepareTitle();
+    Title_Prepare();
 
     // Phase 1: a Start press in the frame the countdown ends is not looked at.
     for (;;) {
-        TitleFrame(true);
+        Title_RunFrame(true);
         if (CountdownTimer == 0) break;
         if (StartPressed()) {
             StartGame();
@@ -180,7 +180,7 @@ void Title_Main() {
     // Phase 2: the sprites stay as phase 1 left them.
     CountdownTimer = kTailFrames;
     for (;;) {
-        TitleFrame(false);
+        Title_RunFrame(false);
         if (StartPressed()) {
             StartGame();
             return;

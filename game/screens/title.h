@@ -19,6 +19,12 @@ extern const uint8_t* const CreditsTextMappings; // 11 frames of 2 x 2-cell lett
 
 // The mode-1 routine. Returns with GameMode 2, 3 or 4 and the counters set.
 void Title_Main();
+// The title proper, built while the credits page is shown: its art, the first zone's
+// level and camera, the background, the emblem, the title objects and art list 0, from
+// the credits page's fade-out to the title's fade-in.
+void Title_Prepare();
+// One frame of the title's game loop; the objects run only in the first phase.
+void Title_RunFrame(bool run_objects);
 
 // Title objects, by object id.
 void TitleMascot_Main(ObjectSlot* slot); // id 14: the hero rising out of the emblem
