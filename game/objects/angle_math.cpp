@@ -58,8 +58,7 @@ constexpr std::array<int16_t, kSineEntries> Math_BuildSineTable() {
     std::array<int16_t, kSineEntries> t{};
     for (int i = 0; i < 256; ++i)
         t[i] = static_cast<int16_t>(256 * SinOfStep(i)); // truncates toward zero
-    // The game's table holds -117 here where the rule gives -115; kept, since
-    // motion must come out the same frame for frame.
+    // Two entries are defined as -117, not the -115 of the rule.
     t[147] = -117;
     t[237] = -117;
     for (int i = 256; i < kSineEntries; ++i)

@@ -1,5 +1,5 @@
-// The routine of every object id. A kind's engineer adds one line below when its
-// routine exists; every other id keeps Obj_Unload and removes itself on its first run.
+// The routine of every object id. Each kind has one line below; every other id keeps
+// Obj_Unload and removes itself on its first run.
 #include "game/objects/object_kinds.h"
 #include "game/objects/object.h"
 #include "game/screens/title.h"
