@@ -5,8 +5,8 @@
 // the zone's palette, and each pixel is looked up through layout, chunk word, block
 // cell word and pattern with every mirror applied. The background is drawn behind the
 // foreground from the background layout (not scrolled, repeated; the first zone's
-// one-chunk background placed once behind the ground), low-priority cells under high
-// ones. --collision tints every solid block by its solidity bits (red: all sides,
+// one-chunk background placed where a camera resting on the ground would show it),
+// low-priority cells under high ones. --collision tints every solid block by its solidity bits (red: all sides,
 // green: floors only, orange: walls and ceilings only) where its shape is solid.
 // --scale N draws every Nth pixel (a smaller picture for quick looks and tests);
 // --region X,Y,W,H draws only that part of the act, --zoom N enlarges each pixel.
@@ -24,6 +24,7 @@
 #include "content/colour.h"
 #include "content/png_image.h"
 #include "game/level/level_load.h"
+#include "game/level/level_tables.h"
 #include "game/palette/palette.h"
 #include "platform/game_main.h"
 #include "vdp/vdp.h"
@@ -132,20 +133,31 @@ int Render(const View& v, const std::string& out) {
     for (int i = 0; i < 64; i++)
         colours[i] = tools::Colour_Rgb(Palette[i]);
     const tools::Rgb backdrop = colours[32];
-    // The first zone's background is one chunk tall; in the game it stands with its
-    // horizon near the ground in view. Here it is placed once for the whole act, its
-    // horizon (row 144) on the act's average ground line, its top and bottom rows
-    // continued above and below.
-    int bg_shift = 0;
+    // The first zone's background is one chunk tall and scrolls with the camera. Here
+    // it stands as a camera resting on the ground would show it: the top of the view 115
+    // pixels above the ground (the player's feet on the focus line), within the act's
+    // camera limits, with the band's vertical scroll as the deformation sets it. The
+    // ground is the median of the surface heights of each 512-pixel stretch (of the
+    // whole region when one is asked for).
+    std::vector<int> bg_top;
     if (v.zone == 0 || v.zone == 6) {
-        long sum = 0, count = 0;
-        for (int x = 0; x < (layouts.foreground[0] + 1) * 256; x += 16)
-            for (int y = 0; y < (layouts.foreground[1] + 1) * 256; y++)
-                if (BlockPixel(ChunkWord(0, x, y), x, y).colour) {
-                    sum += y, count++;
-                    break;
-                }
-        bg_shift = count ? int(sum / count) - 150 : 0;
+        int full_w = (layouts.foreground[0] + 1) * 256, full_h = (layouts.foreground[1] + 1) * 256;
+        auto surface = [&](int x) {
+            int y = 0;
+            while (y < full_h && !BlockPixel(ChunkWord(0, x, y), x, y).colour) y++;
+            return y;
+        };
+        const LevelLimits& limits = LevelLimitsTable[v.zone * 4 + v.act];
+        auto top_for = [&](int from, int to) {
+            std::vector<int> heights;
+            for (int x = from; x < to; x += 16) heights.push_back(surface(x));
+            std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+            int camera = std::clamp(heights[heights.size() / 2] - 115, int(limits.top), int(limits.bottom));
+            return camera - std::max(0, 32 - ((camera >> 5) & 63));
+        };
+        int region_top = v.region[2] > 0 ? top_for(x0, std::min(full_w, x0 + width)) : 0;
+        for (int x = 0; x < full_w; x += 16)
+            bg_top.push_back(v.region[2] > 0 ? region_top : top_for(x & ~511, std::min(full_w, (x & ~511) + 512)));
     }
     for (int oy = 0; oy < h; oy++) {
         for (int ox = 0; ox < w; ox++) {
@@ -154,9 +166,7 @@ int Render(const View& v, const std::string& out) {
             Pixel f = BlockPixel(fw, x, y);
             Pixel b{0, false};
             if (background) {
-                // The first zone's background is one chunk tall and stands behind every row.
-                int by =
-                    (v.zone == 0 || v.zone == 6) ? std::clamp(y - bg_shift, 0, 255) : y % bg_height;
+                int by = bg_top.empty() ? y % bg_height : std::clamp(y - bg_top[size_t(x / 16)], 0, 255);
                 int bx = x % bg_width;
                 b = BlockPixel(ChunkWord(kLayoutBgColumn, bx, by), bx, by);
             }

@@ -181,7 +181,7 @@ def deco_pixels(deco):
         return out
     for kind, x in deco:
         if kind == "palm" or kind == "palm2":
-            for dx, dy, c in palm(52 if kind == "palm" else 40):
+            for dx, dy, c in palm(60 if kind == "palm" else 44):
                 out[(x + dx, dy - 1)] = c
         elif kind in ("flower", "flower2"):
             rows = FLOWERS[0 if kind == "flower" else 1]
@@ -496,19 +496,23 @@ def hills(x, y, variant):
 
 
 def sea(x, y):
-    """The sea from the horizon down; the four cycling colours make it shimmer."""
+    """The sea from the horizon down: deepening blue, and wave crests in the four cycling
+    colours that make it shimmer. Repeats every 32 pixels across."""
     if y < 144:
         return 0
     d = y - 144
     if d < 2:
         return SEA_C[3]
-    period = 32
-    phase = (x + (d * 13) % period) % period
-    streak_len = min(6 + d // 8, 18)
-    if phase < streak_len and (d % 4) in (0, 1):
-        return SEA_C[(d // 4 + (x // 16) % 2) % 4]
+    # crests: short dashes whose spacing opens up towards the viewer
+    gap = 3 + d // 24
+    if d % gap == 0:
+        phase = (x + (d * 13) % 32) % 32
+        if phase < 4 + d // 10:
+            return SEA_C[(d // gap + (x // 8) % 2) % 4]
     thr = lk.BAYER4[y & 3][x & 3]
-    return SEA_M if thr * 6 > d else SEA_D
+    if d < 40:
+        return SEA_M if thr * 3 > d - 8 else SEA_D
+    return SEA_D if thr < 13 else SEA_M
 
 
 def bg_chunk(zone, parity, variant):
