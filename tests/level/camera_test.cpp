@@ -1,5 +1,4 @@
-// The camera follow, the moving bottom limit, the vertical wrap, the start placement and
-// the first zone's background deformation.
+// The camera follow, the moving bottom limit, the vertical wrap and the start placement.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,31 +8,16 @@
 #include "game/level/level_draw.h"
 #include "game/level/level_load.h"
 #include "game/objects/object.h"
+#include "level_fixture.h"
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
+
+using level_test::SetUpCamera;
 
 namespace {
 
 int16_t Whole(int32_t v) {
     return int16_t(v >> 16);
-}
-
-// A level camera at (x, y) with wide limits and everything else at rest.
-void SetUpCamera(uint16_t zone_act, int16_t x, int16_t y) {
-    std::memset(ObjectTable, 0, sizeof ObjectTable);
-    Camera_Reset();
-    ZoneAct = zone_act;
-    GameMode = 3;
-    LimitLeft = 0;
-    LimitRight = 12000;
-    LimitTop = 0;
-    LimitBottom = LimitBottomTarget = 1500;
-    CameraFocusY = 96;
-    CameraX = int32_t(x) << 16;
-    CameraY = int32_t(y) << 16;
-    // Edge marks as after a crossing into the current blocks.
-    FgEdgeMarkX = uint8_t((x & 0x10) ^ 0x10);
-    FgEdgeMarkY = uint8_t((y & 0x10) ^ 0x10);
 }
 
 TEST(Camera, HorizontalFollow) {

@@ -1,10 +1,13 @@
-// Small helpers shared by the level tests: synthetic level data made from a seed, and
-// readers for the plane name tables in VRAM.
+// Small helpers shared by the level tests: synthetic level data made from a seed, a
+// camera at rest within wide limits, and readers for the plane name tables in VRAM.
 #pragma once
 #include <cstdint>
 #include <cstring>
 
+#include "game/level/camera.h"
 #include "game/level/level_load.h"
+#include "game/objects/object.h"
+#include "platform/game_main.h"
 #include "vdp/vdp.h"
 
 namespace level_test {
@@ -39,6 +42,25 @@ inline void FillRandomLevel(uint32_t seed) {
         const uint32_t r = rng.Next();
         cell = (r & 7) == 0 ? 0 : uint8_t(1 + (r >> 3) % zones::kChunkCount) | ((r >> 12) & 0x80);
     }
+}
+
+// A level camera at (x, y) with wide limits, an empty object table and everything else
+// at rest.
+inline void SetUpCamera(uint16_t zone_act, int16_t x, int16_t y) {
+    std::memset(ObjectTable, 0, sizeof ObjectTable);
+    Camera_Reset();
+    ZoneAct = zone_act;
+    GameMode = 3;
+    LimitLeft = 0;
+    LimitRight = 12000;
+    LimitTop = 0;
+    LimitBottom = LimitBottomTarget = 1500;
+    CameraFocusY = 96;
+    CameraX = int32_t(x) << 16;
+    CameraY = int32_t(y) << 16;
+    // Edge marks as after a crossing into the current blocks.
+    FgEdgeMarkX = uint8_t((x & 0x10) ^ 0x10);
+    FgEdgeMarkY = uint8_t((y & 0x10) ^ 0x10);
 }
 
 // The name-table word of a plane cell.

@@ -67,17 +67,8 @@ int CompareBackgroundBands() {
 // of 0 to 16 pixels; the level buffers hold whatever the caller loaded.
 void WalkAndCompare(uint32_t seed, const std::string& what) {
     std::memset(Vdp.vram, 0, sizeof Vdp.vram);
-    std::memset(ObjectTable, 0, sizeof ObjectTable);
-    Camera_Reset();
-    ZoneAct = 0x0600; // the first zone's background, without a moving bottom limit
-    GameMode = 3;
-    LimitLeft = 0;
-    LimitRight = 12000;
-    LimitTop = 0;
-    LimitBottom = LimitBottomTarget = 1500;
-    CameraFocusY = 96;
-    CameraX = int32_t(3000) << 16;
-    CameraY = int32_t(700) << 16;
+    // The first zone's background, without a moving bottom limit.
+    level_test::SetUpCamera(0x0600, 3000, 700);
     Camera_InitBackground(3000, 700);
     Level_DrawInitial();
 
