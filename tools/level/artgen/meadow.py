@@ -125,8 +125,8 @@ def _grid(rows, key):
 
 FLOWER_KEY = {"r": FR, "y": FY, "g": G1, "d": G0, "w": R3}
 FLOWERS = [
-    ["..r..", ".rwr.", "..r..", "..g..", ".gg.."],
-    [".y.", "ywy", ".y.", ".g.", "dg."],
+    [".r.....", "rwr..y.", ".r..ywy", ".g...y.", ".g...g.", "gg..gg.", ".g..g..", ".gg.g.."],
+    ["..y..", ".ywy.", "..y.r", ".gdrwr", ".g..r", "gg.gg", ".g.g.", ".ggg."],
 ]
 ROCK = ["..aaaa..", ".abbbca.", "abbbbcca", "abcccccs"]
 ROCK_KEY = {"a": R1, "b": R3, "c": R2, "s": R1}
@@ -190,6 +190,17 @@ def deco_pixels(deco):
                 for i, c in enumerate(row):
                     if c:
                         out[(x + i, j - len(g))] = c
+        elif kind == "bush":
+            # a round shrub sitting on the grass, lit from the upper left
+            for yy in range(-14, 1):
+                for xx in range(-13, 14):
+                    d = math.hypot(xx / 13.0, (yy + 6) / 8.0)
+                    if d < 1.0 and yy <= 0:
+                        lit = (-xx - (yy + 6) * 1.5) / 14.0
+                        c = G0 if d > 0.86 else (G4 if lit > 0.5 else G3 if lit > -0.1 else G2 if lit > -0.6 else G1)
+                        if c in (G3, G2) and (xx * 3 + yy * 5) % 7 == 0:
+                            c = G4 if c == G3 else G3
+                        out[(x + xx, yy - 1)] = c
         elif kind == "rock":
             g = stamp(ROCK, ROCK_KEY)
             for j, row in enumerate(g):
@@ -596,10 +607,10 @@ def meadow_terrain(zone, surface, key, deco):
 
 
 DECOS = {
-    "a": (("palm", 90), ("flower", 150), ("flower2", 200)),
+    "a": (("palm", 90), ("flower", 150), ("bush", 205)),
     "b": (("rock", 40), ("flower2", 120), ("palm2", 190)),
-    "c": (("flower", 30), ("flower", 70), ("flower2", 160), ("rock", 210)),
-    "d": (("palm2", 60), ("palm", 180)),
+    "c": (("flower", 30), ("bush", 90), ("flower2", 160), ("rock", 210)),
+    "d": (("palm2", 60), ("bush", 120), ("palm", 180)),
     "e": (),
 }
 
