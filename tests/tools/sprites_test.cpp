@@ -20,15 +20,18 @@ class SpriteSheet : public ::testing::Test {
     void SetUp() override {
         std::filesystem::create_directories(dir);
         // Two 40x16 frames: frame 0 fills x 0..39, y 0..15 (a 5x2-cell block: pieces of
-        // 4x2 and 1x2 cells); frame 1 holds only the cell at (8, 8).
-        IndexedImage sheet{"", 80, 16, std::vector<uint8_t>(80 * 16, 0),
-                           std::vector<Rgb>(16, Rgb{0, 0, 0})};
+        // 4x2 and 1x2 cells); frame 1 holds only the cell at (8, 8). Beyond them, at
+        // (80, 0), one pixel of palette line 1.
+        const int w = 88;
+        IndexedImage sheet{"", w, 16, std::vector<uint8_t>(w * 16, 0),
+                           std::vector<Rgb>(32, Rgb{0, 0, 0})};
         for (int y = 0; y < 16; y++)
             for (int x = 0; x < 40; x++)
-                sheet.pixels[size_t(y * 80 + x)] = uint8_t(1 + (x / 8 + y / 8) % 3);
+                sheet.pixels[size_t(y * w + x)] = uint8_t(1 + (x / 8 + y / 8) % 3);
         for (int y = 8; y < 16; y++)
             for (int x = 48; x < 56; x++)
-                sheet.pixels[size_t(y * 80 + x)] = 5;
+                sheet.pixels[size_t(y * w + x)] = 5;
+        sheet.pixels[80] = 21;
         Png_WriteIndexed((dir / "sheet.png").string(), sheet);
     }
 
@@ -66,17 +69,43 @@ TEST_F(SpriteSheet, CuesLoadEachFramesPatternsIntoTheBuffer) {
     EXPECT_EQ(s.mappings[19], 0x00);
 }
 
+TEST_F(SpriteSheet, BadSourcesNameTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"sheet": 5})", "sheet: must be the file name"},
+        {R"({"sheet": "sheet.png", "frame_cues": 1})", "frame_cues: must be true or false"},
+        {R"({"sheet": "sheet.png", "grid": {"origin": [0, 0], "count": 1}})",
+         "grid.cell: must be a list of 2 numbers"},
+        {R"({"sheet": "sheet.png", "grid": {"cell": [8, 0], "origin": [0, 0], "count": 1}})",
+         "grid: does not fit the sheet"},
+        {R"({"sheet": "sheet.png", "frames": [{"origin": [0, 0]}]})",
+         "frames[0].rect: must be a list of 4 numbers"},
+        // Index 21 belongs to palette line 1, not to the sprite's line 0.
+        {R"({"sheet": "sheet.png", "frames": [{"rect": [80, 0, 8, 8], "origin": [0, 0]}]})",
+         "pixel (80, 0): index 21 is outside palette line 0"},
+    };
+    for (const auto& [json, expected] : cases) {
+        try {
+            Build(json);
+            ADD_FAILURE() << json;
+        } catch (const ContentError& e) {
+            std::string message = e.what(), file = (dir / "sprite.json").string();
+            if (std::string(expected).rfind("pixel", 0) == 0) file = (dir / "sheet.png").string();
+            EXPECT_EQ(message.rfind(file + ": " + expected, 0), 0u) << message;
+        }
+    }
+}
+
 TEST(AnimationScripts, StepsAndCommandsCompile) {
     nlohmann::json list = nlohmann::json::parse(R"([
         {"duration": 3, "steps": [0, 1, "loop"]},
         {"duration": 0, "steps": [5, 6, 7, "back 2"]},
         null,
-        {"duration": 7, "steps": ["2x", "5xy", "goto 4", "routine", "routine2 reset", "routine2 next"]}
+        {"duration": 7, "steps": ["2x", "5xy", "goto 2", "routine", "routine2 reset", "routine2 next"]}
     ])");
     const std::vector<uint8_t> expected = {0x00, 0x08, 0x00, 0x0C, 0x00, 0x08, 0x00, 0x12, //
                                            3,    0,    1,    0xFF,                         //
                                            0,    5,    6,    7,    0xFE, 2,                //
-                                           7,    0x22, 0x65, 0xFD, 4,    0xFC, 0xFB, 0xFA};
+                                           7,    0x22, 0x65, 0xFD, 2,    0xFC, 0xFB, 0xFA};
     EXPECT_EQ(Anim_Build(&list, "anim.json", 8, false), expected);
 
     nlohmann::json player =
@@ -93,7 +122,20 @@ TEST(AnimationScripts, BadStepsNameTheirPlace) {
          "anim.json: animations[0].steps[1]: unknown step"},
         {R"([{"duration": 1, "steps": ["9"]}])",
          "anim.json: animations[0].steps[0]: frame 9 does not exist"},
-        {R"([{"duration": 1, "steps": [0]}, {"steps": [0]}])", "anim.json: animations[1]: needs"},
+        {R"([{"duration": 1, "steps": [0, "loop"]}, {"steps": [0]}])",
+         "anim.json: animations[1]: needs"},
+        // A script must close with a command, or the object runs on into the next one.
+        {R"([{"duration": 1, "steps": [0, 1]}])", "anim.json: animations[0].steps: must end"},
+        {R"([{"duration": 1, "steps": []}])", "anim.json: animations[0].steps: must end"},
+        // "back N" must land on a frame step of the same script.
+        {R"([{"duration": 1, "steps": [0, 1, "back 3"]}])",
+         "anim.json: animations[0].steps[2]: goes back to no frame step"},
+        {R"([{"duration": 1, "steps": [0, "back 0"]}])",
+         "anim.json: animations[0].steps[1]: goes back to no frame step"},
+        {R"([{"duration": 1, "steps": [0, "goto 0", 1, "back 2"]}])",
+         "anim.json: animations[0].steps[3]: goes back to no frame step"},
+        {R"([{"duration": 1, "steps": [0, "goto 1"]}])",
+         "anim.json: animations[0].steps[1]: names no animation"},
     };
     for (const auto& [json, expected] : cases) {
         nlohmann::json list = nlohmann::json::parse(json);

@@ -31,6 +31,21 @@ struct Piece {
     uint16_t art_first; // first pattern in the art
 };
 
+// The member `key` of an object, or null when it is missing (or `obj` is no object).
+const json& Member(const json& obj, const char* key) {
+    static const json missing;
+    if (!obj.is_object()) return missing;
+    auto it = obj.find(key);
+    return it == obj.end() ? missing : *it;
+}
+
+bool Bool(const json& obj, const char* key, const std::string& file, const std::string& place) {
+    const json& v = Member(obj, key);
+    if (v.is_null()) return false;
+    if (!v.is_boolean()) Content_Fail(file, place, "must be true or false");
+    return v.get<bool>();
+}
+
 int Int(const json& j, const std::string& file, const std::string& place) {
     if (!j.is_number_integer()) Content_Fail(file, place, "must be a whole number");
     return j.get<int>();
@@ -46,11 +61,12 @@ std::vector<int> IntList(const json& j, size_t n, const std::string& file,
     return v;
 }
 
-// Whether the cell of the frame at (cx, cy) cells from the frame's top-left has pixels.
-bool CellUsed(const IndexedImage& sheet, const Frame& f, int cx, int cy) {
+// Whether the cell of the frame at (cx, cy) cells from the frame's top-left has pixels
+// (a pixel of another palette line fails, naming it).
+bool CellUsed(const IndexedImage& sheet, const Frame& f, int cx, int cy, int line) {
     for (int y = cy * 8; y < cy * 8 + 8 && y < f.h; y++)
         for (int x = cx * 8; x < cx * 8 + 8 && x < f.w; x++)
-            if (sheet.At(f.x + x, f.y + y) % 16 != 0) return true;
+            if (Image_Nibble(sheet, f.x + x, f.y + y, line) != 0) return true;
     return false;
 }
 
@@ -65,8 +81,8 @@ Pattern FramePattern(const IndexedImage& sheet, const Frame& f, int cx, int cy, 
     return p;
 }
 
-uint8_t StepByte(const json& step, const std::string& file, const std::string& place,
-                 size_t frame_count, bool player, std::vector<uint8_t>& out) {
+void StepByte(const json& step, const std::string& file, const std::string& place,
+              size_t frame_count, bool player, std::vector<uint8_t>& out) {
     auto frame_byte = [&](long frame, int flips) {
         long limit = player ? 0x80 : 0x20;
         if (frame < 0 || frame >= limit)
@@ -78,7 +94,6 @@ uint8_t StepByte(const json& step, const std::string& file, const std::string& p
                          "frame " + std::to_string(frame) + " does not exist (" +
                              std::to_string(frame_count) + " frames)");
         out.push_back(uint8_t(frame | flips << 5));
-        return uint8_t(0);
     };
     if (step.is_number_integer()) return frame_byte(step.get<long>(), 0);
     if (!step.is_string()) Content_Fail(file, place, "must be a frame number or a command");
@@ -120,10 +135,9 @@ uint8_t StepByte(const json& step, const std::string& file, const std::string& p
             Content_Fail(file, place, "player frames carry no mirror flags");
         if (flips != "" && flips != "x" && flips != "y" && flips != "xy")
             Content_Fail(file, place, "mirror flags must be x, y or xy");
-        return frame_byte(frame, (flips.find('x') != std::string::npos ? 1 : 0) |
-                                     (flips.find('y') != std::string::npos ? 2 : 0));
+        frame_byte(frame, (flips.find('x') != std::string::npos ? 1 : 0) |
+                              (flips.find('y') != std::string::npos ? 2 : 0));
     }
-    return 0;
 }
 
 } // namespace
@@ -165,10 +179,28 @@ std::vector<uint8_t> Anim_Build(const void* animations_json, const std::string& 
                 Content_Fail(file, place + ".duration", "must be 0..127");
             scripts.push_back(uint8_t(duration));
         }
+        // Positions count from the first step, as the object's step index does.
         const json& steps = anim["steps"];
-        for (size_t s = 0; s < steps.size(); s++)
-            StepByte(steps[s], file, place + ".steps[" + std::to_string(s) + "]", frame_count,
-                     player, scripts);
+        const size_t first = scripts.size();
+        std::vector<bool> frame_step; // per byte: a frame step is here
+        uint8_t last = 0;             // the first byte of the last step
+        for (size_t s = 0; s < steps.size(); s++) {
+            std::string step_place = place + ".steps[" + std::to_string(s) + "]";
+            size_t at = scripts.size() - first;
+            StepByte(steps[s], file, step_place, frame_count, player, scripts);
+            last = scripts[first + at];
+            frame_step.resize(scripts.size() - first, false);
+            frame_step[at] = last < 0x80;
+            // "back N" shows the step N bytes before it, which must be a frame step.
+            uint8_t operand = scripts.back();
+            if (last == 0xFE && (operand == 0 || operand > at || !frame_step[at - operand]))
+                Content_Fail(file, step_place, "goes back to no frame step of this script");
+            if (last == 0xFD && operand >= list.size())
+                Content_Fail(file, step_place,
+                             "names no animation (" + std::to_string(list.size()) + " given)");
+        }
+        // Without a closing command the object would run on into the next script.
+        if (last < 0x80) Content_Fail(file, place + ".steps", "must end with a command");
     }
     std::vector<uint8_t> out;
     for (size_t o : offsets) {
@@ -187,10 +219,13 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
     } catch (const json::exception& e) {
         Content_Fail(json_file, "", std::string("bad JSON: ") + e.what());
     }
+    if (!j.is_object()) Content_Fail(json_file, "", "must be an object with a \"sheet\"");
     SpriteOutput out;
-    bool cues = j.value("frame_cues", false);
+    bool cues = Bool(j, "frame_cues", json_file, "frame_cues");
     std::vector<Frame> frames;
     if (j.contains("sheet")) {
+        if (!j["sheet"].is_string())
+            Content_Fail(json_file, "sheet", "must be the file name of the sheet");
         std::string sheet_file =
             (std::filesystem::path(json_file).parent_path() / j["sheet"].get<std::string>())
                 .string();
@@ -198,15 +233,15 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
         IndexedImage sheet = Png_ReadIndexed(sheet_file);
         int line = j.contains("line") ? Int(j["line"], json_file, "line") : 0;
         if (line < 0 || line > 3) Content_Fail(json_file, "line", "palette line must be 0..3");
-        bool priority = j.value("priority", false);
+        bool priority = Bool(j, "priority", json_file, "priority");
 
         if (j.contains("grid")) {
             const json& g = j["grid"];
-            auto cell = IntList(g["cell"], 2, json_file, "grid.cell");
-            auto origin = IntList(g["origin"], 2, json_file, "grid.origin");
+            auto cell = IntList(Member(g, "cell"), 2, json_file, "grid.cell");
+            auto origin = IntList(Member(g, "origin"), 2, json_file, "grid.origin");
             int per_row = cell[0] > 0 ? sheet.width / cell[0] : 0;
-            int count = Int(g["count"], json_file, "grid.count");
-            if (per_row <= 0 || count < 0 ||
+            int count = Int(Member(g, "count"), json_file, "grid.count");
+            if (per_row <= 0 || cell[1] <= 0 || count < 0 ||
                 (count > 0 && (count - 1) / per_row * cell[1] + cell[1] > sheet.height))
                 Content_Fail(json_file, "grid", "does not fit the sheet " + sheet_file);
             for (int i = 0; i < count; i++)
@@ -214,15 +249,16 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                                   cell[1], origin[0], origin[1], false});
         }
         if (j.contains("frames")) {
+            if (!j["frames"].is_array()) Content_Fail(json_file, "frames", "must be a list");
             for (size_t i = 0; i < j["frames"].size(); i++) {
                 const json& f = j["frames"][i];
                 std::string place = "frames[" + std::to_string(i) + "]";
-                if (f.value("empty", false)) {
+                if (Bool(f, "empty", json_file, place + ".empty")) {
                     frames.push_back({0, 0, 0, 0, 0, 0, true});
                     continue;
                 }
-                auto rect = IntList(f["rect"], 4, json_file, place + ".rect");
-                auto origin = IntList(f["origin"], 2, json_file, place + ".origin");
+                auto rect = IntList(Member(f, "rect"), 4, json_file, place + ".rect");
+                auto origin = IntList(Member(f, "origin"), 2, json_file, place + ".origin");
                 if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 ||
                     rect[0] + rect[2] > sheet.width || rect[1] + rect[3] > sheet.height)
                     Content_Fail(json_file, place + ".rect",
@@ -245,7 +281,7 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
             int x0 = cw, y0 = ch, x1 = -1, y1 = -1;
             for (int cy = 0; cy < ch && !f.empty; cy++)
                 for (int cx = 0; cx < cw; cx++)
-                    if (CellUsed(sheet, f, cx, cy))
+                    if (CellUsed(sheet, f, cx, cy, line))
                         x0 = std::min(x0, cx), y0 = std::min(y0, cy), x1 = std::max(x1, cx),
                         y1 = std::max(y1, cy);
             for (int py = y0; py <= y1; py += kPieceCells)
@@ -254,7 +290,7 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                     int a0 = px + kPieceCells, b0 = py + kPieceCells, a1 = -1, b1 = -1;
                     for (int cy = py; cy < std::min(py + kPieceCells, y1 + 1); cy++)
                         for (int cx = px; cx < std::min(px + kPieceCells, x1 + 1); cx++)
-                            if (CellUsed(sheet, f, cx, cy))
+                            if (CellUsed(sheet, f, cx, cy, line))
                                 a0 = std::min(a0, cx), b0 = std::min(b0, cy), a1 = std::max(a1, cx),
                                 b1 = std::max(b1, cy);
                     if (a1 < 0) continue;
