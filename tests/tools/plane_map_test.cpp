@@ -141,13 +141,38 @@ TEST_F(ContentCompiler, WritesTablesAndTheFilesTheyCameFrom) {
 }
 
 TEST_F(ContentCompiler, BadContentFailsTheStepWithItsPlace) {
+    std::string d = dir.string();
     Write("bad.json", R"({"colours": ["#FFFFFF", "#12345"]})");
-    std::string out, d = dir.string();
-    std::filesystem::remove(dir / "x.cpp");
-    EXPECT_NE(
-        Run("palette --name X --count 2 --src " + d + "/bad.json --out " + d + "/x.cpp", &out), 0);
-    EXPECT_EQ(out, d + "/bad.json: colours[1]: \"#12345\" is not a colour of the form #RRGGBB\n");
-    EXPECT_FALSE(std::filesystem::exists(dir / "x.cpp"));
+    Write("loop.json", R"({"parts": ["loop2.json"]})");
+    Write("loop2.json", R"({"parts": ["loop.json"]})");
+    Write("run.txt", "R 10\n");
+    Write("count.json", R"({"streams": [{"name": "A", "source": "run.txt", "entries": "4"}]})");
+    std::string fifteen;
+    for (int i = 0; i < 15; i++)
+        fifteen += "\"A\", ";
+    Write("table.json", R"({"streams": [{"name": "A", "source": "run.txt", "entries": 4}],
+                            "table": [)" +
+                            fifteen + "7]}");
+    struct Case {
+        std::string args, expected;
+    };
+    const Case cases[] = {
+        {"palette --name X --count 2 --src " + d + "/bad.json",
+         d + "/bad.json: colours[1]: \"#12345\" is not a colour of the form #RRGGBB\n"},
+        {"palette --name X --count 2 --src " + d + "/loop2.json",
+         d + "/loop.json: parts[0]: \"loop2.json\" includes this palette again\n"},
+        {"demos --src " + d + "/count.json",
+         d + "/count.json: streams[0]: needs \"name\", \"source\" and a whole number of "
+             "\"entries\" (and may give a whole number of \"min_frames\")\n"},
+        {"demos --src " + d + "/table.json", d + "/table.json: table[15]: names no stream: 7\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir / "x.cpp");
+        std::string out;
+        EXPECT_NE(Run(c.args + " --out " + d + "/x.cpp", &out), 0) << c.args;
+        EXPECT_EQ(out, c.expected);
+        EXPECT_FALSE(std::filesystem::exists(dir / "x.cpp")) << c.args;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "content/colour.h"
@@ -22,7 +23,12 @@ uint16_t Palette_ParseColour(const std::string& text, const std::string& file,
     return Colour_Word({uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
 }
 
-std::vector<uint16_t> Palette_Read(const std::string& file, std::vector<std::string>* read) {
+namespace {
+
+// `chain` holds the sources whose parts are being read, so that a source that names
+// itself, directly or through others, fails instead of recursing without end.
+std::vector<uint16_t> ReadSource(const std::string& file, std::vector<std::string>* read,
+                                 std::vector<std::filesystem::path>& chain) {
     if (read) read->push_back(file);
     std::vector<uint16_t> words;
     if (std::filesystem::path(file).extension() == ".png") {
@@ -64,15 +70,32 @@ std::vector<uint16_t> Palette_Read(const std::string& file, std::vector<std::str
                      Palette_ParseColour(j["fill"].get<std::string>(), file, "fill"));
     } else if (j.contains("parts")) {
         auto dir = std::filesystem::path(file).parent_path();
-        for (const auto& part : j["parts"]) {
-            if (!part.is_string()) Content_Fail(file, "parts", "must be a list of file names");
-            auto more = Palette_Read((dir / part.get<std::string>()).string(), read);
+        const auto& parts = j["parts"];
+        if (!parts.is_array()) Content_Fail(file, "parts", "must be a list of file names");
+        chain.push_back(std::filesystem::weakly_canonical(file));
+        for (size_t i = 0; i < parts.size(); i++) {
+            std::string place = "parts[" + std::to_string(i) + "]";
+            if (!parts[i].is_string()) Content_Fail(file, place, "must be a file name");
+            std::string part = (dir / parts[i].get<std::string>()).string();
+            if (std::find(chain.begin(), chain.end(), std::filesystem::weakly_canonical(part)) !=
+                chain.end())
+                Content_Fail(file, place,
+                             "\"" + parts[i].get<std::string>() + "\" includes this palette again");
+            auto more = ReadSource(part, read, chain);
             words.insert(words.end(), more.begin(), more.end());
         }
+        chain.pop_back();
     } else {
         Content_Fail(file, "", "needs one of \"lines\", \"colours\", \"fill\" or \"parts\"");
     }
     return words;
+}
+
+} // namespace
+
+std::vector<uint16_t> Palette_Read(const std::string& file, std::vector<std::string>* read) {
+    std::vector<std::filesystem::path> chain;
+    return ReadSource(file, read, chain);
 }
 
 } // namespace tools

@@ -90,19 +90,23 @@ void Finish(const Args& a, TableSource& source, const std::vector<std::string>& 
     std::string out = a.Get("out");
     File_Write(out, source.Str());
     if (a.Has("depfile")) {
-        auto escape = [](std::string s) {
-            std::string e;
-            for (char c : s)
-                e += (c == ' ' ? std::string("\\ ") : std::string(1, c));
-            return e;
+        std::string dep;
+        auto append = [&](const std::string& path) {
+            for (char c : path) {
+                if (c == ' ') dep += '\\';
+                dep += c;
+            }
         };
         // The tool itself is listed too, so the list is never empty (ninja treats an
         // empty depfile as missing and reruns the step every build).
-        std::string dep =
-            escape(out) + ": " + escape(std::filesystem::canonical("/proc/self/exe").string());
-        for (const auto& f : read)
-            dep += " " + escape(std::filesystem::absolute(f).string());
-        File_Write(a.Get("depfile"), dep + "\n");
+        append(out);
+        dep += ": ";
+        append(std::filesystem::canonical("/proc/self/exe").string());
+        for (const auto& f : read) {
+            dep += ' ';
+            append(std::filesystem::absolute(f).string());
+        }
+        File_Write(a.Get("depfile"), dep + '\n');
     }
 }
 
@@ -122,8 +126,13 @@ void CheckCount(const Args& a, std::vector<Pattern>& patterns, const std::string
                          a.Get("limit") + " are allowed");
 }
 
-std::vector<uint8_t> ArtBytes(const Args& a, const std::vector<Pattern>& patterns) {
+std::vector<uint8_t> ArtBytes(const Args& a, const std::vector<Pattern>& patterns,
+                              const std::string& file) {
     if (a.Get("art-format", "tile-art") == "patterns") return Patterns_Bytes(patterns);
+    if (patterns.size() > 0x7FFF)
+        Content_Fail(file, "",
+                     "has " + std::to_string(patterns.size()) +
+                         " patterns; a tile-art stream holds at most 32767");
     return TileArt_Encode(patterns, a.Has("xor"));
 }
 
@@ -139,7 +148,9 @@ void TileArtCommand(const Args& a) {
     } else {
         IndexedImage image = Png_ReadIndexed(file);
         read.push_back(file);
-        std::vector<Pattern> cells = Patterns_FromImage(image, int(a.Number("line", 0)));
+        int line = int(a.Number("line", 0));
+        if (line < 0 || line > 3) Content_Fail(file, "", "palette line must be 0..3");
+        std::vector<Pattern> cells = Patterns_FromImage(image, line);
         if (a.Has("dedup")) {
             PatternSet set;
             for (const Pattern& p : cells)
@@ -151,7 +162,7 @@ void TileArtCommand(const Args& a) {
     }
     CheckCount(a, patterns, file);
     TableSource source(file);
-    source.Bytes(a.Get("name"), ArtBytes(a, patterns));
+    source.Bytes(a.Get("name"), ArtBytes(a, patterns, file));
     Finish(a, source, read);
 }
 
@@ -177,7 +188,7 @@ void PlaneMapCommand(const Args& a) {
     source.Bytes(a.Get("map-name"), a.Has("compress") ? SlidingWindow_Encode(bytes) : bytes);
     if (!a.Has("patterns-png") && a.Has("art-name")) {
         CheckCount(a, map.patterns, file);
-        source.Bytes(a.Get("art-name"), ArtBytes(a, map.patterns));
+        source.Bytes(a.Get("art-name"), ArtBytes(a, map.patterns, file));
     }
     Finish(a, source, read);
 }
@@ -211,7 +222,7 @@ void SpriteCommand(const Args& a) {
     }
     if (a.Has("art-name")) {
         CheckCount(a, s.patterns, file);
-        source.Bytes(a.Get("art-name"), ArtBytes(a, s.patterns));
+        source.Bytes(a.Get("art-name"), ArtBytes(a, s.patterns, file));
     }
     if (a.Has("anim-name")) {
         if (s.animations.empty()) Content_Fail(file, "", "has no \"animations\"");
@@ -252,11 +263,19 @@ void DemosCommand(const Args& a) {
     auto dir = std::filesystem::path(file).parent_path();
     TableSource source(file);
     std::set<std::string> names;
-    for (size_t i = 0; i < j["streams"].size(); i++) {
-        const auto& s = j["streams"][i];
+    if (!j.is_object()) Content_Fail(file, "", "must be an object of \"streams\" and \"table\"");
+    const nlohmann::json& streams = j["streams"];
+    if (!streams.is_array()) Content_Fail(file, "streams", "must be a list of streams");
+    for (size_t i = 0; i < streams.size(); i++) {
+        const auto& s = streams[i];
         std::string place = "streams[" + std::to_string(i) + "]";
-        if (!s.contains("name") || !s.contains("source") || !s.contains("entries"))
-            Content_Fail(file, place, "needs \"name\", \"source\" and \"entries\"");
+        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+            !s.contains("source") || !s["source"].is_string() || !s.contains("entries") ||
+            !s["entries"].is_number_unsigned() ||
+            (s.contains("min_frames") && !s["min_frames"].is_number_unsigned()))
+            Content_Fail(file, place,
+                         "needs \"name\", \"source\" and a whole number of \"entries\" "
+                         "(and may give a whole number of \"min_frames\")");
         std::string script = (dir / s["source"].get<std::string>()).string();
         read.push_back(script);
         std::vector<DemoEntry> entries =
@@ -279,10 +298,10 @@ void DemosCommand(const Args& a) {
     std::string text =
         "\nextern const uint8_t* const DemoTable[16];\nconst uint8_t* const DemoTable[16] = {\n";
     for (size_t i = 0; i < table.size(); i++) {
-        std::string name = table[i].get<std::string>();
-        if (!names.count(name))
-            Content_Fail(file, "table[" + std::to_string(i) + "]", "names no stream: " + name);
-        text += "    " + name + ",\n";
+        std::string place = "table[" + std::to_string(i) + "]";
+        if (!table[i].is_string() || !names.count(table[i].get<std::string>()))
+            Content_Fail(file, place, "names no stream: " + table[i].dump());
+        text += "    " + table[i].get<std::string>() + ",\n";
     }
     source.Text(text + "};\n");
     Finish(a, source, read);
