@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/data/palettes.h"
 #include "assets/decomp.h"
 #include "content/colour.h"
 #include "content/png_image.h"
+#include "game/palette/palette.h"
 #include "sheet/sheet_tables.h"
 #include "vdp/vdp.h"
 
@@ -26,17 +26,6 @@ constexpr int kScale = 3;
 // 3x5 digits, one row of three bits per line, top first.
 constexpr uint16_t kDigits[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9,
                                   0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
-
-// First colour and count of each palette table entry.
-constexpr int kPaletteFirst[20] = {0, 0, 0,  0, 16, 16, 16, 16, 16, 16,
-                                   0, 0, 16, 0, 16, 0,  0,  0,  0,  0};
-constexpr int kPaletteCount[20] = {64, 64, 64, 16, 48, 48, 48, 48, 48, 48,
-                                   64, 64, 48, 64, 48, 16, 16, 64, 32, 64};
-const uint8_t* const kPalettes[20] = {
-    PaletteColours0,  PaletteColours1,  PaletteColours2,  PaletteColours3,  PaletteColours4,
-    PaletteColours5,  PaletteColours6,  PaletteColours7,  PaletteColours8,  PaletteColours9,
-    PaletteColours10, PaletteColours11, PaletteColours12, PaletteColours13, PaletteColours14,
-    PaletteColours15, PaletteColours16, PaletteColours17, PaletteColours18, PaletteColours19};
 
 struct Canvas {
     int width, height;
@@ -202,16 +191,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (palette < 0 || palette > 19 || line < -1 || line > 3) {
+    if (palette < 0 || palette >= kPaletteCount || line < -1 || line > 3) {
         std::fprintf(stderr, "zorvan-sheet: palette must be 0..19 and line 0..3\n");
         return 2;
     }
+    // The entry as the game's palette table gives it.
+    const PaletteEntry& entry = PaletteTable[palette];
+    const int first = int(entry.destination - Palette);
     Colours colours{};
-    for (int i = 0; i < kPaletteCount[palette]; i++) {
-        const uint8_t* w = kPalettes[palette] + 2 * i;
-        colours.cram[kPaletteFirst[palette] + i] = tools::Colour_Rgb(uint16_t(w[0] << 8 | w[1]));
+    for (int i = 0; i < int(entry.count); i++) {
+        const uint8_t* w = entry.source + 2 * i;
+        colours.cram[first + i] = tools::Colour_Rgb(uint16_t(w[0] << 8 | w[1]));
     }
-    if (line < 0) line = kPaletteFirst[palette] / 16;
+    if (line < 0) line = first / 16;
     for (const SheetTable* t = kSheetTables; t->name; t++) {
         if (std::string(t->name) != argv[1]) continue;
         try {
