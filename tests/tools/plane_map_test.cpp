@@ -153,10 +153,19 @@ TEST_F(ContentCompiler, BadContentFailsTheStepWithItsPlace) {
     Write("table.json", R"({"streams": [{"name": "A", "source": "run.txt", "entries": 4}],
                             "table": [)" +
                             fifteen + "7]}");
+    // 2049 cells: one pattern more than VRAM holds.
+    Png_WriteIndexed(
+        d + "/tall.png",
+        IndexedImage{"", 8, 8 * 2049, std::vector<uint8_t>(64 * 2049, 0), {{0, 0, 0}}});
     struct Case {
         std::string args, expected;
     };
     const Case cases[] = {
+        {"tile-art --name X --png " + d + "/tall.png",
+         d + "/tall.png: has 2049 patterns; a tile-art stream is decoded into VRAM, which holds "
+             "2048\n"},
+        {"tile-art --name X --line 4 --png " + d + "/tall.png",
+         d + "/tall.png: palette line must be 0..3\n"},
         {"palette --name X --count 2 --src " + d + "/bad.json",
          d + "/bad.json: colours[1]: \"#12345\" is not a colour of the form #RRGGBB\n"},
         {"palette --name X --count 2 --src " + d + "/loop2.json",

@@ -129,10 +129,11 @@ void CheckCount(const Args& a, std::vector<Pattern>& patterns, const std::string
 std::vector<uint8_t> ArtBytes(const Args& a, const std::vector<Pattern>& patterns,
                               const std::string& file) {
     if (a.Get("art-format", "tile-art") == "patterns") return Patterns_Bytes(patterns);
-    if (patterns.size() > 0x7FFF)
+    // The header could count 32767, but the stream is decoded into VRAM, which holds 2048.
+    if (patterns.size() > 0x800)
         Content_Fail(file, "",
                      "has " + std::to_string(patterns.size()) +
-                         " patterns; a tile-art stream holds at most 32767");
+                         " patterns; a tile-art stream is decoded into VRAM, which holds 2048");
     return TileArt_Encode(patterns, a.Has("xor"));
 }
 
