@@ -1,4 +1,5 @@
-// The pad bytes of game RAM and their per-frame update. The newly-pressed byte is taken
+// The pad bytes of game RAM, the keys behind the pad bits (the window host folds its
+// keyboard state through them) and the per-frame update. The newly-pressed byte is taken
 // against the last value read, not the previous frame, so a key held through a frame
 // without a pad read still shows as pressed at the next read.
 #include "platform/input.h"
@@ -9,6 +10,20 @@ uint8_t PadHeld;
 uint8_t PadPressed;
 uint8_t Pad2Held;
 uint8_t Pad2Pressed;
+
+// Enter is Start; A, S and D are the buttons A, B and C; the arrows are the directions.
+const KeyBinding KeyBindingTable[kKeyBindings] = {
+    {40, kPadStart}, {4, kPadA},     {7, kPadC},     {22, kPadB},
+    {79, kPadRight}, {80, kPadLeft}, {81, kPadDown}, {82, kPadUp},
+};
+
+uint8_t Input_FoldKeys(const uint8_t* key_state) {
+    uint8_t pad = 0;
+    for (const KeyBinding& binding : KeyBindingTable) {
+        if (key_state[binding.scancode] != 0) pad |= binding.button;
+    }
+    return pad;
+}
 
 uint8_t Input_ReadPad1() {
     return ActiveHost.read_keys();

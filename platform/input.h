@@ -19,6 +19,17 @@ extern uint8_t PadPressed;  // pad 1 buttons held now but not at the previous re
 extern uint8_t Pad2Held;    // pad 2 buttons held (always 0)
 extern uint8_t Pad2Pressed; // pad 2 buttons newly pressed (always 0)
 
+// The key behind each pad bit, by its keyboard scancode (physical key position).
+struct KeyBinding {
+    uint16_t scancode; // index into the keyboard state array
+    uint8_t button;    // pad bit the key sets
+};
+constexpr int kKeyBindings = 8;
+extern const KeyBinding KeyBindingTable[kKeyBindings];
+
+// Folds a keyboard state array (one non-zero byte per held key, indexed by scancode)
+// into the pad byte. Only the eight bound keys count; opposite directions may both be set.
+uint8_t Input_FoldKeys(const uint8_t* key_state);
 // The first pad: the host's keyboard as pad bits.
 uint8_t Input_ReadPad1();
 // The second pad: nothing is ever connected.

@@ -4,19 +4,10 @@
 #include "platform/input.h"
 #include "platform/sdl/sdl_host.h"
 
-namespace {
-struct KeyBinding {
-    SDL_Scancode scancode; // physical key position
-    uint8_t button;        // pad bit it sets
-};
-
-constexpr KeyBinding KeyBindingTable[] = {
-    {SDL_SCANCODE_RETURN, kPadStart}, {SDL_SCANCODE_A, kPadA},
-    {SDL_SCANCODE_D, kPadC},          {SDL_SCANCODE_S, kPadB},
-    {SDL_SCANCODE_RIGHT, kPadRight},  {SDL_SCANCODE_LEFT, kPadLeft},
-    {SDL_SCANCODE_DOWN, kPadDown},    {SDL_SCANCODE_UP, kPadUp},
-};
-} // namespace
+// The pad's key table holds SDL's scancode numbers.
+static_assert(SDL_SCANCODE_RETURN == 40 && SDL_SCANCODE_A == 4 && SDL_SCANCODE_D == 7 &&
+              SDL_SCANCODE_S == 22 && SDL_SCANCODE_RIGHT == 79 && SDL_SCANCODE_LEFT == 80 &&
+              SDL_SCANCODE_DOWN == 81 && SDL_SCANCODE_UP == 82);
 
 bool System_PollEvents() {
     // Stops at the quit request; whatever is queued behind it stays queued.
@@ -28,11 +19,5 @@ bool System_PollEvents() {
 }
 
 uint8_t Input_ReadKeyboard() {
-    // Opposite directions may both be down; the game copes.
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    uint8_t pad = 0;
-    for (const KeyBinding& binding : KeyBindingTable) {
-        if (keys[binding.scancode] != 0) pad |= binding.button;
-    }
-    return pad;
+    return Input_FoldKeys(SDL_GetKeyboardState(nullptr));
 }

@@ -1,6 +1,7 @@
 // The pad bytes: which bits the keys set and how pressed edges follow the reads.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "fake_host.h"
@@ -40,4 +41,36 @@ TEST(Input, HeldAndPressedBytesFollowTheKeysReadEachFrame) {
             EXPECT_EQ(Pad2Pressed, 0) << c.name;
         }
     }
+}
+
+// The keyboard by scancode: Enter 40, A 4, D 7, S 22, arrows right 79, left 80,
+// down 81, up 82. Every other key is ignored, and any non-zero state byte is a held key.
+TEST(Input, KeysFoldIntoThePadByteByScancode) {
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> held; // scancodes down
+        uint8_t pad;
+    } cases[] = {
+        {"Enter", {40}, kPadStart},
+        {"A", {4}, kPadA},
+        {"D", {7}, kPadC},
+        {"S", {22}, kPadB},
+        {"right", {79}, kPadRight},
+        {"left", {80}, kPadLeft},
+        {"down", {81}, kPadDown},
+        {"up", {82}, kPadUp},
+        {"A and S", {4, 22}, 0x50},
+        {"left and right", {79, 80}, 0x0C},
+        {"unbound keys: B, W, space, keypad Enter", {5, 26, 44, 88}, 0},
+        {"nothing", {}, 0},
+    };
+    for (const Case& c : cases) {
+        uint8_t state[512] = {};
+        for (uint16_t scancode : c.held)
+            state[scancode] = 1;
+        EXPECT_EQ(Input_FoldKeys(state), c.pad) << c.name;
+    }
+    uint8_t all[512];
+    std::memset(all, 0x80, sizeof(all));
+    EXPECT_EQ(Input_FoldKeys(all), 0xFF);
 }
