@@ -103,7 +103,8 @@ class StreamWriter {
   private:
     void StartDescriptor() {
         descriptor_at_ = bytes_.size();
-        bytes_.insert(bytes_.end(), {0, 0});
+        bytes_.push_back(0);
+        bytes_.push_back(0);
         flags_ = 0;
     }
     void Flag(uint32_t bit) {

@@ -127,6 +127,8 @@ const OperationCase kCases[] = {
          VDP_SetPlaneBLocation(0x10000);
      },
      "VDP_SetPlaneBLocation: Out-of-bounds\n", [] { return Vdp.plane_b_base == 0xC000; }},
+    {"plane B location: the last 8 KiB", [] { VDP_SetPlaneBLocation(0xFFFF); }, "",
+     [] { return Vdp.plane_b_base == 0xE000; }},
     {"sprite table location: aligned to 512 bytes, at most 0xFC00",
      [] {
          VDP_SetSpriteLocation(0xFDFF);
@@ -139,6 +141,8 @@ const OperationCase kCases[] = {
          VDP_SetHScrollLocation(0x10000);
      },
      "VDP_SetHScrollLocation: Out-of-bounds\n", [] { return Vdp.hscroll_base == 0xFC00; }},
+    {"scroll table location: a whole KiB below", [] { VDP_SetHScrollLocation(0xFBFF); }, "",
+     [] { return Vdp.hscroll_base == 0xF800; }},
     // 64x64 is exactly the 0x1000-cell limit, which the size check accepts.
     {"plane sizes up to 0x1000 cells", [] { VDP_SetPlaneSize(64, 64); }, "",
      [] { return Vdp.plane_width == 64 && Vdp.plane_height == 64; }},
@@ -167,6 +171,12 @@ const OperationCase kCases[] = {
      "VDP_SetBackgroundColour: Illegal colour index\n"
      "VDP_SetBackgroundColour: Illegal colour index\n",
      [] { return Vdp.backdrop_colour == 63; }},
+    {"vertical scrolls and the raster line are taken as given",
+     [] {
+         VDP_SetVScroll(-300, 7);
+         VDP_SetRasterLine(223);
+     },
+     "", [] { return Vdp.vscroll_a == -300 && Vdp.vscroll_b == 7 && Vdp.raster_line == 223; }},
     {"pattern addresses",
      [] {
          EXPECT_EQ(VDP_GetPatternAddress(0x7FF), 0xFFE0u);

@@ -96,12 +96,14 @@ void RandomSpriteChain() {
         RandomSprite(order[i], link);
     }
     if (shape == 3) {
-        // Many wide sprites on a band of lines, to run the line budget over.
+        // Many sprites, mostly wide, on a band of lines: the line budget runs over, with
+        // narrower sprites still to come after the first one that does not fit.
         const int band = Between(128, 340);
         for (int i = 0; i < length; ++i) {
             const uint32_t at = Vdp.sprite_base + 8 * order[i];
+            const int width = Chance(75) ? 3 : Between(0, 2);
             Put16(at, band + Between(-8, 8));
-            Put16(at + 2, (Vdp.vram[at + 2] & 0x3F) | 0x0C00 | (Between(0, 3) << 8));
+            Put16(at + 2, (Vdp.vram[at + 2] & 0x3F) | width << 10 | Between(0, 3) << 8);
         }
     }
 }

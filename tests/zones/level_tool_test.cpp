@@ -182,6 +182,52 @@ TEST_F(FixtureZone, CompilesAsItIs) {
     EXPECT_TRUE(fs::exists(root / "level_data.cpp"));
 }
 
+// The bytes of one generated table, read back from the generated source.
+std::vector<uint8_t> GeneratedBytes(const fs::path& file, const std::string& name) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string src = text.str();
+    size_t at = src.find("uint8_t " + name + "[");
+    at = src.find("uint8_t " + name + "[", at + 1); // the definition follows the declaration
+    std::vector<uint8_t> bytes;
+    if (at == std::string::npos) return bytes;
+    size_t end = src.find("};", at);
+    for (size_t i = src.find('{', at); i < end; i++)
+        if (src.compare(i, 2, "0x") == 0)
+            bytes.push_back(uint8_t(std::stoi(src.substr(i + 2, 2), nullptr, 16)));
+    return bytes;
+}
+
+// A block's cell words take their palette line from the cell's colours and the
+// priority bit from the block's mark in the tileset.
+TEST_F(FixtureZone, CellWordsCarryLineAndPriority) {
+    Indexed img = ReadPng(zone / "blocks.png");
+    int block = 0, line = 0;
+    for (int n = 1; n < 52 && !block; n++)
+        for (int i = 0; i < 64 && !block; i++) {
+            uint8_t v =
+                img.pixels[size_t(n / 16 * 16 + i / 8) * img.width + size_t(n % 16 * 16 + i % 8)];
+            if (v & 15) block = n, line = v / 16;
+        }
+    ASSERT_GT(block, 0);
+    EditJson("blocks.tsj", [block](json& t) {
+        t["tiles"].push_back(
+            {{"id", block},
+             {"properties",
+              json::array({{{"name", "priority"}, {"type", "bool"}, {"value", true}}})}});
+    });
+    ASSERT_EQ(Compile().status, 0);
+    std::vector<uint8_t> blocks = GeneratedBytes(root / "level_data.cpp", "Zone0Blocks");
+    ASSERT_EQ(blocks.size(), 414u * 8);
+    uint16_t top_left = uint16_t(blocks[size_t(block) * 8] << 8 | blocks[size_t(block) * 8 + 1]);
+    EXPECT_EQ(top_left >> 15, 1) << "block " << block;
+    EXPECT_EQ((top_left >> 13) & 3, line) << "block " << block;
+    uint16_t other =
+        uint16_t(blocks[size_t(block + 1) * 8] << 8 | blocks[size_t(block + 1) * 8 + 1]);
+    EXPECT_EQ(other >> 15, 0) << "block " << block + 1 << " has no priority mark";
+}
+
 struct Rejection {
     const char* name;
     std::function<void(FixtureZone&)> edit;
