@@ -54,11 +54,15 @@ uint16_t Word(const uint8_t* p, int i) {
 TEST(Palettes, FixedColoursAndLevels) {
     for (int i = 0; i < 64; i++)
         EXPECT_EQ(Word(PaletteColours0, i), 0x0EEE) << i;
-    // The title screen shows line 0 and the first zone's lines as the level does.
-    for (int i = 0; i < 16; i++)
-        EXPECT_EQ(Word(PaletteColours1, i), Word(PaletteColours3, i)) << i;
-    for (int i = 0; i < 48; i++)
-        EXPECT_EQ(Word(PaletteColours1, 16 + i), Word(PaletteColours4, i)) << i;
+    // The title's backdrop is the first zone's background, drawn in lines 2 and 3: the
+    // title palette carries those lines as the level does. Lines 0 and 1 are the emblem's
+    // and the mascot's own.
+    for (int i = 32; i < 64; i++)
+        EXPECT_EQ(Word(PaletteColours1, i), Word(PaletteColours4, i - 16)) << i;
+    int differing = 0;
+    for (int i = 16; i < 32; i++)
+        differing += Word(PaletteColours1, i) != Word(PaletteColours4, i - 16);
+    EXPECT_GT(differing, 0) << "the mascot's line is the zone's terrain line";
     // Only the three level bits of each component are used.
     const std::pair<const uint8_t*, int> entries[] = {
         {PaletteColours0, 64},  {PaletteColours1, 64},  {PaletteColours2, 64},

@@ -3,6 +3,7 @@
 // mask that keeps the mascot off lines 104 to 199.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -160,6 +161,31 @@ TEST(Title, MaskKeepsTheMascotOffTheEmblemBand) {
     TitleHost::Run();
     EXPECT_EQ(frames_checked, kPhase1 + kPhase2);
     EXPECT_GT(mascot_lines_above, 1000); // it did show above the band
+}
+
+// The backdrop is the first zone's background, whose colours the title palette carries in
+// lines 2 and 3 only: a plane B cell in line 0 or 1 on a shown line would appear in the
+// emblem's or the mascot's colours.
+TEST(Title, BackdropDrawsInTheZoneBackgroundLines) {
+    TitleHost host;
+    int cells_checked = 0;
+    TitleHost::on_frame = [&](int frame) {
+        if (frame <= kFadeFrames) return;
+        for (int y = 0; y < vdp::kScreenHeight; y += 8) {
+            const int row = ((y + Vdp.vscroll_b) & 255) >> 3;
+            for (int column = 0; column < 64; ++column) {
+                const uint32_t at = Vdp.plane_b_base + 2 * uint32_t(row * 64 + column);
+                uint16_t word;
+                std::memcpy(&word, &Vdp.vram[at], 2);
+                if ((word & 0x7FF) == 0) continue;
+                ++cells_checked;
+                EXPECT_GE((word >> 13) & 3, 2) << "plane B row " << row << " column " << column
+                                               << " in frame " << frame;
+            }
+        }
+    };
+    TitleHost::Run();
+    EXPECT_GT(cells_checked, 1000);
 }
 
 } // namespace
