@@ -175,6 +175,12 @@ bool Headless_ParseArguments(int argc, const char* const* argv, HeadlessOptions&
             return false;
         }
         if (!Headless_ParseInputScript(script, input_path, options.input, error)) return false;
+        // A directory opens like a file but fails at the first read, which would
+        // otherwise look like an empty script.
+        if (script.bad()) {
+            error = "--input: cannot read '" + input_path + "'";
+            return false;
+        }
     }
     return true;
 }

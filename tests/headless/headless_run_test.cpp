@@ -146,6 +146,7 @@ TEST_F(HeadlessRun, MalformedArgumentsAndScriptsAreRefusedBeforeRunning) {
     Write("bad_fields.txt", "\n\n5 a b\n");
     Write("bad_join.txt", "2 a++b\n");
     Write("no_keys.txt", "12\n");
+    fs::create_directory(dir / "folder"); // opens like a file, but cannot be read
     struct Case {
         std::string args;
         std::string message; // must appear in the one line on stderr
@@ -161,6 +162,7 @@ TEST_F(HeadlessRun, MalformedArgumentsAndScriptsAreRefusedBeforeRunning) {
         {"--shot 9:", "--shot"},
         {"--frames 10 --shot 11:a.png", "--shot: frame 11"},
         {"--input missing.txt", "missing.txt"},
+        {"--frames 3 --input folder", "--input: cannot read 'folder'"},
         {"--input bad_key.txt", "bad_key.txt:3:"},
         {"--input bad_count.txt", "bad_count.txt:1:"},
         {"--input bad_fields.txt", "bad_fields.txt:3:"},
