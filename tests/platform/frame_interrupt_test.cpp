@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
+#include "assets/art_queue.h"
 #include "fake_host.h"
 #include "game/level/camera.h"
+#include "game/level/level_draw.h"
+#include "game/level/level_load.h"
 #include "game/palette/palette.h"
 #include "platform/frame_interrupt.h"
 #include "platform/input.h"
@@ -41,6 +45,31 @@ class FrameRoutineTest : public ::testing::Test {
         PadHeld = kPadA;
         PadPressed = 0;
         fake_host::Keys = kPadA | kPadRight;
+
+        // A queued stream of 100 solid patterns of colour 1, begun, going to 0x2000.
+        art_.assign({0x00, 100, 0x81, 0x71, 0x00, 0xFF});
+        art_.resize(art_.size() + 100 + 2, 0x00);
+        ArtQueue_Clear();
+        ArtQueue[0] = {art_.data(), 0x2000};
+        ArtQueue_BeginEntry();
+
+        // An empty layout: every block drawn is block 0, all four cells pattern 1. One
+        // foreground row (the top) and one background column (the left) are requested.
+        std::memset(ChunkTable, 0, 2);
+        for (int i = 0; i < 8; i += 2) {
+            BlockTable[i] = 0;
+            BlockTable[i + 1] = 1;
+        }
+        FgRedrawFlags = 1;
+        Bg2RedrawFlags = 1;
+        Bg3RedrawFlags = 0;
+        Bg2CameraX = Bg2CameraY = 0;
+    }
+
+    void TearDown() override {
+        ArtQueue_Clear();
+        std::memset(BlockTable, 0, 8);
+        FgRedrawFlags = Bg2RedrawFlags = 0;
     }
 
     static bool VramIs(uint32_t address, uint8_t value, size_t count) {
@@ -49,6 +78,14 @@ class FrameRoutineTest : public ::testing::Test {
         }
         return true;
     }
+
+    static uint16_t VramWord(uint32_t address) {
+        uint16_t word;
+        std::memcpy(&word, Vdp.vram + address, 2);
+        return word;
+    }
+
+    std::vector<uint8_t> art_;
 };
 } // namespace
 
@@ -59,15 +96,28 @@ TEST_F(FrameRoutineTest, EachRoutineDoesItsOwnWork) {
         bool uploads;      // palette, sprite table, scroll table
         bool level_upload; // raster split, player patterns, camera snapshot
         bool counts_down;
+        bool draws_foreground; // the level's edge strips, at the camera just snapshot
+        bool draws_background; // the background's edge strips
+        int decodes;           // queued patterns decoded
     } cases[] = {
-        {0, false, false, false, false},   {2, true, true, false, true},
-        {4, true, true, false, true},      {8, true, true, true, true},
-        {12, true, true, true, false},     {18, true, true, false, false},
-        {20, false, false, false, true},   {1, false, false, false, false},
-        {6, false, false, false, false},   {21, false, false, false, false},
-        {255, false, false, false, false},
+        {0, false, false, false, false, false, false, 0},
+        {2, true, true, false, true, false, false, 0},
+        {4, true, true, false, true, false, true, 9},
+        {8, true, true, true, true, true, true, 3},
+        {12, true, true, true, false, true, true, 9},
+        {18, true, true, false, false, false, false, 9},
+        {20, false, false, false, true, false, false, 0},
+        {1, false, false, false, false, false, false, 0},
+        {6, false, false, false, false, false, false, 0},
+        {21, false, false, false, false, false, false, 0},
+        {255, false, false, false, false, false, false, 0},
     };
+    // The top row one block above and left of the camera at (0x123, 0x56); the left
+    // column of the background camera at (0, 0), 112 lines down.
+    const uint32_t fg_cell = kPlaneABase + Level_PlaneOffset(0x123 - 16, 0x56 - 16);
+    const uint32_t bg_cell = kPlaneBBase + Level_PlaneOffset(-16, 112);
     for (const Case& c : cases) {
+        TearDown();
         SetUp();
         uint32_t frames = FrameCounter;
         FrameRoutine = c.routine;
@@ -98,6 +148,15 @@ TEST_F(FrameRoutineTest, EachRoutineDoesItsOwnWork) {
         EXPECT_EQ(DrawCameraY, c.level_upload ? 0x00568000 : 0);
 
         EXPECT_EQ(CountdownTimer, c.counts_down ? 4 : 5);
+
+        EXPECT_EQ(FgRedrawFlags, c.draws_foreground ? 0 : 1);
+        EXPECT_EQ(VramWord(fg_cell), c.draws_foreground ? 1 : 0);
+        EXPECT_EQ(Bg2RedrawFlags, c.draws_background ? 0 : 1);
+        EXPECT_EQ(VramWord(bg_cell), c.draws_background ? 1 : 0);
+
+        EXPECT_EQ(ArtQueuePatternsLeft, 100 - c.decodes);
+        EXPECT_TRUE(VramIs(0x2000, 0x11, c.decodes * 32));
+        EXPECT_EQ(Vdp.vram[0x2000 + c.decodes * 32], 0);
     }
 }
 
