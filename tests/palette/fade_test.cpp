@@ -119,6 +119,39 @@ TEST_F(Fade, FadeInAllReachesEveryTargetAndChangesNothingWhereAlreadyThere) {
     EXPECT_EQ(FadeRange.count, 64);
 }
 
+// A range that runs past colour 63 stops at the end of the palettes; one that starts
+// past it touches nothing.
+TEST_F(Fade, RangeBeyondTheLastColourStopsThere) {
+    const std::vector<uint16_t> target(PaletteTarget, PaletteTarget + 64),
+        alt_target(PaletteAltTarget, PaletteAltTarget + 64), before(Palette, Palette + 64);
+    std::memset(PaletteAlt, 0, sizeof(PaletteAlt)); // not blackened by the fade itself
+    Palette_FadeIn(48, 32);
+    for (int i = 0; i < kPaletteColours; ++i) {
+        EXPECT_EQ(Palette[i], i >= 48 ? target[i] : before[i]) << "colour " << i;
+        EXPECT_EQ(PaletteAlt[i], i >= 48 ? alt_target[i] : 0) << "alt colour " << i;
+    }
+    EXPECT_EQ(std::vector<uint16_t>(PaletteTarget, PaletteTarget + 64), target);
+    EXPECT_EQ(std::vector<uint16_t>(PaletteAltTarget, PaletteAltTarget + 64), alt_target);
+
+    struct OutCase {
+        uint8_t first, count;
+        int changed_from; // first colour that a step changes; 64 = none
+    } cases[] = {{60, 200, 60}, {63, 255, 63}, {64, 1, 64}, {200, 50, 64}};
+    for (const OutCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.first) << " + " << int(c.count));
+        for (int i = 0; i < kPaletteColours; ++i)
+            Palette[i] = PaletteAlt[i] = 0x0EEE;
+        FadeRange = {c.first, c.count};
+        Palette_FadeOutStep();
+        for (int i = 0; i < kPaletteColours; ++i) {
+            uint16_t want = i >= c.changed_from ? 0x0EEC : 0x0EEE;
+            ASSERT_EQ(Palette[i], want) << "colour " << i;
+            ASSERT_EQ(PaletteAlt[i], want) << "alt colour " << i;
+        }
+        EXPECT_EQ(std::vector<uint16_t>(PaletteTarget, PaletteTarget + 64), target);
+    }
+}
+
 // Art queue for the fades: a head entry of 189 patterns (21 frames of 9) and one of 5.
 class FadeWithQueue : public Fade {
   protected:

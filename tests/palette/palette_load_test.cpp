@@ -32,11 +32,20 @@ TEST(PaletteLoad, EachLoaderFillsOnlyItsBufferAtTheEntrysColours) {
         const uint8_t* colours;
         int first, count;
     };
-    const Entry entries[] = {{3, PaletteColours3, 0, 16},
-                             {4, PaletteColours4, 16, 48},
-                             {11, PaletteColours11, 0, 64},
-                             {14, PaletteColours14, 16, 48},
-                             {18, PaletteColours18, 0, 32}};
+    // Every entry of the table, with the first colour and count it must have.
+    const Entry entries[] = {
+        {0, PaletteColours0, 0, 64},    {1, PaletteColours1, 0, 64},
+        {2, PaletteColours2, 0, 64},    {3, PaletteColours3, 0, 16},
+        {4, PaletteColours4, 16, 48},   {5, PaletteColours5, 16, 48},
+        {6, PaletteColours6, 16, 48},   {7, PaletteColours7, 16, 48},
+        {8, PaletteColours8, 16, 48},   {9, PaletteColours9, 16, 48},
+        {10, PaletteColours10, 0, 64},  {11, PaletteColours11, 0, 64},
+        {12, PaletteColours12, 16, 48}, {13, PaletteColours13, 0, 64},
+        {14, PaletteColours14, 16, 48}, {15, PaletteColours15, 0, 16},
+        {16, PaletteColours16, 0, 16},  {17, PaletteColours17, 0, 64},
+        {18, PaletteColours18, 0, 32},  {19, PaletteColours19, 0, 64},
+    };
+    static_assert(std::size(entries) == kPaletteCount);
     for (const Loader& loader : loaders) {
         for (const Entry& entry : entries) {
             SCOPED_TRACE(std::string(loader.name) + " of palette " + std::to_string(entry.number));
