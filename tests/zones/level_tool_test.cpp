@@ -284,6 +284,19 @@ const Rejection kRejections[] = {
                     [](json& m) { SetCell(FixtureZone::Layer(m, "foreground"), 0, 0, 81); });
      },
      "act0.tmj", "chunk 81 is kept for the alternate path of chunk 40"},
+    {"alternate path onto the chunk kept for chunk 40",
+     [](FixtureZone& f) {
+         // Chunks 80 and 81 drawn: chunk 80's next chunk exists, but it is chunk 40's.
+         f.EditJson("chunks.tmj", [](json& m) {
+             SetCell(FixtureZone::Layer(m, "blocks"), 9 * 16, 7 * 16, 5);
+             SetCell(FixtureZone::Layer(m, "blocks"), 0, 8 * 16, 5);
+         });
+         f.EditJson("act0.tmj", [](json& m) {
+             SetCell(FixtureZone::Layer(m, "foreground"), 2, 1, 80);
+             SetCell(FixtureZone::Layer(m, "alternate"), 2, 1, 91);
+         });
+     },
+     "act0.tmj: layer alternate, cell (2, 1)", "chunk 81 is kept for chunk 40's"},
     {"alternate path without a second chunk",
      [](FixtureZone& f) {
          // the last drawn chunk of the sheet: the one after it is empty
@@ -342,6 +355,21 @@ const Rejection kRejections[] = {
          });
      },
      "act0.tmj", "tracked objects; the respawn table holds 255"},
+    {"object property that is no number",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj", [](json& m) {
+             json& o = FixtureZone::Layer(m, "objects")["objects"][0];
+             o["properties"] =
+                 json::array({{{"name", "subtype"}, {"type", "string"}, {"value", "abc"}}});
+         });
+     },
+     "act0.tmj", "property subtype \"abc\" is not a whole number"},
+    {"map field of the wrong kind",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj",
+                    [](json& m) { FixtureZone::Layer(m, "objects")["objects"][0]["x"] = "12"; });
+     },
+     "act0.tmj", "is not a map as Tiled writes it"},
     {"unknown object type",
      [](FixtureZone& f) {
          f.EditJson("act0.tmj", [](json& m) {
@@ -396,6 +424,25 @@ INSTANTIATE_TEST_SUITE_P(Limits, Rejections, ::testing::Range<size_t>(0, std::si
                                  if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;
                          });
+
+// The depfile names every file the compile read, the act maps' tilesets included, so
+// editing any of them reruns the compile.
+TEST_F(FixtureZone, DepfileListsMapsAndTheirTilesets) {
+    RunResult r = Execute(
+        kBinary + "/tools/level/zorvan-level compile --manifest " + (root / "zones.json").string() +
+        " --shapes " + kSource + "/content/collision/shapes.png --header " +
+        (root / "level_data.h").string() + " --out " + (root / "level_data.cpp").string() +
+        " --depfile " + (root / "level_data.d").string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream in(root / "level_data.d");
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const fs::path& p : {zone / "act0.tmj", zone / "bg.tmj", zone / "chunks.tsj",
+                              root / "common" / "alternate.tsj", zone / "blocks.png",
+                              zone / "blocks.tsj", root / "common" / "solidity.tsj"})
+        EXPECT_NE(text.str().find(p.lexically_normal().string()), std::string::npos)
+            << p << " missing from " << text.str();
+}
 
 std::string Base64(const std::string& bytes) {
     static const char* k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -32,6 +32,15 @@ int FindTileset(const TiledMap& map, const std::string& name) {
     Content_Fail(map.file, "", "uses no tileset named \"" + name + "\"");
 }
 
+// A map and the tileset files it names (their names and first ids shape what the map's
+// cells mean), for the depfile.
+void NoteRead(const TiledMap& map, std::vector<std::string>* read) {
+    if (!read) return;
+    read->push_back(map.file);
+    for (const TiledTileset& t : map.tilesets)
+        read->push_back(t.file);
+}
+
 void PutBE(std::vector<uint8_t>& out, uint16_t v) {
     tools::PutBE16(out, v);
 }
@@ -183,7 +192,7 @@ std::vector<uint16_t> Level_ReadChunkSheet(const std::string& dir, int block_cou
     int solid_ts = FindTileset(map, "solidity");
     const TiledLayer& blocks = map.RequireLayer("blocks", "tilelayer");
     const TiledLayer& solidity = map.RequireLayer("solidity", "tilelayer");
-    int cols = int(Tiled_Int(map.properties, "columns", 10));
+    int cols = int(Tiled_Int(map.properties, "columns", 10, file, "map properties"));
     int rows = (kChunkCount + cols - 1) / cols;
     if (cols <= 0 || map.width != cols * 16 || map.height < rows * 16)
         Content_Fail(file, "",
@@ -239,9 +248,10 @@ std::vector<uint16_t> Level_ReadChunkSheet(const std::string& dir, int block_cou
 }
 
 std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string& layer_name,
-                                      int width, int height,
-                                      const std::vector<bool>& chunk_defined) {
+                                      int width, int height, const std::vector<bool>& chunk_defined,
+                                      std::vector<std::string>* read) {
     TiledMap map = Tiled_ReadMap(file);
+    NoteRead(map, read);
     if (map.width > kLayoutMaxWidth || map.height > kLayoutMaxHeight)
         Content_Fail(file, "",
                      "is " + std::to_string(map.width) + " x " + std::to_string(map.height) +
@@ -281,6 +291,10 @@ std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string
                 std::string aplace = "layer alternate, " + Tiled_CellName(x, y);
                 if (chunk == 0) Content_Fail(file, aplace, "marks an empty cell");
                 int other = chunk == 40 ? kAlternateOf40 : chunk + 1;
+                if (other == kAlternateOf40 && chunk != 40)
+                    Content_Fail(file, aplace,
+                                 "chunk " + std::to_string(chunk) +
+                                     " has no alternate path: chunk 81 is kept for chunk 40's");
                 if (other > kChunkCount || !chunk_defined[size_t(other)])
                     Content_Fail(file, aplace,
                                  "chunk " + std::to_string(chunk) +
@@ -295,8 +309,10 @@ std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string
 }
 
 std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
-                                          const std::map<std::string, ObjectKind>& kinds) {
+                                          const std::map<std::string, ObjectKind>& kinds,
+                                          std::vector<std::string>* read) {
     TiledMap map = Tiled_ReadMap(file);
+    NoteRead(map, read);
     struct Entry {
         long x, y;
         int id, subtype;
@@ -312,7 +328,8 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
                 "object " + std::to_string(o.id) + (o.type.empty() ? "" : " (" + o.type + ")");
             Entry e{};
             auto kind = kinds.find(o.type);
-            long id = Tiled_Int(o.properties, "id", kind == kinds.end() ? -1 : kind->second.id);
+            long id = Tiled_Int(o.properties, "id", kind == kinds.end() ? -1 : kind->second.id,
+                                file, place);
             if (id < 0) Content_Fail(file, place, "has no known object type and no id property");
             if (id < 1 || id > 127)
                 Content_Fail(file, place, "object id " + std::to_string(id) + " is not 1..127");
@@ -320,7 +337,7 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
             bool tracked = kind == kinds.end() ? false : kind->second.tracked;
             if (Tiled_Bool(o.properties, "untracked", false)) tracked = false;
             e.tracked = Tiled_Bool(o.properties, "tracked", tracked);
-            long subtype = Tiled_Int(o.properties, "subtype", 0);
+            long subtype = Tiled_Int(o.properties, "subtype", 0, file, place);
             if (subtype < 0 || subtype > 255) Content_Fail(file, place, "subtype must be 0..255");
             e.subtype = int(subtype);
             e.flip_x = Tiled_Bool(o.properties, "flip_x", false);
@@ -387,8 +404,7 @@ void CompileArt(const LevelManifest& m, const json& z, CompiledZone& out,
             if (a.value("bg", "") == name) bg = true;
         out.layouts[name] =
             Level_ReadLayout(file, bg ? "background" : "foreground", size.at("width").get<int>(),
-                             size.at("height").get<int>(), out.chunk_defined);
-        out.read.push_back(file);
+                             size.at("height").get<int>(), out.chunk_defined, &out.read);
         if (bg)
             for (size_t i = 2; i < out.layouts[name].size(); i++)
                 bg_chunks.insert(out.layouts[name][i] & 0x7F);
@@ -473,43 +489,50 @@ void CompileArt(const LevelManifest& m, const json& z, CompiledZone& out,
 std::vector<CompiledZone> Level_CompileAll(const LevelManifest& m,
                                            const tools::CollisionShapes& shapes) {
     std::vector<CompiledZone> zones;
-    const json& list = m.json.at("zones");
+    if (!m.json.contains("zones") || !m.json["zones"].is_array())
+        Content_Fail(m.file, "zones", "must be a list of zones");
+    const json& list = m.json["zones"];
     for (size_t i = 0; i < list.size(); i++) {
         const json& z = list[i];
         CompiledZone out;
-        out.zone = z.at("zone").get<int>();
-        if (out.zone != int(i))
-            Content_Fail(m.file, "zone " + std::to_string(i), "zones must be listed in order");
+        // A manifest field of the wrong kind or missing fails naming the zone; the maps
+        // and pictures name themselves.
         try {
+            out.zone = z.at("zone").get<int>();
+            if (out.zone != int(i))
+                Content_Fail(m.file, "zone " + std::to_string(i), "zones must be listed in order");
             if (z.contains("art_of")) {
-                const CompiledZone& art = zones.at(z.at("art_of").get<size_t>());
+                size_t from = z.at("art_of").get<size_t>();
+                if (from >= i)
+                    Content_Fail(m.file, "zone " + std::to_string(i),
+                                 "art_of must name an earlier zone");
+                const CompiledZone& art = zones[from];
+                if (!art.own_art)
+                    Content_Fail(m.file, "zone " + std::to_string(i),
+                                 "art_of must name a zone with art of its own");
                 out.own_art = false;
                 out.chunk_defined = art.chunk_defined;
                 out.block_count = art.block_count;
-                const json& az = list.at(z.at("art_of").get<size_t>());
-                std::string dir = Join(m.root, az.at("dir").get<std::string>());
-                for (auto& [name, size] : az.at("layouts").items())
-                    out.layouts[name] = art.layouts.at(name);
+                out.layouts = art.layouts;
             } else {
                 CompileArt(m, z, out, shapes);
+            }
+            std::string dir = Join(m.root, z.at("dir").get<std::string>());
+            for (const json& a : z.at("acts")) {
+                std::string name = a.at("objects").get<std::string>();
+                if (!out.placements.count(name)) {
+                    std::string file = Join(dir, name + ".tmj");
+                    out.placements[name] = Level_ReadPlacements(file, m.kinds, &out.read);
+                }
+                for (const char* layer : {"fg", "bg"})
+                    if (a.contains(layer) && !out.layouts.count(a.at(layer).get<std::string>()))
+                        Content_Fail(m.file, "zone " + std::to_string(i),
+                                     "act layout " + a.at(layer).get<std::string>() +
+                                         " is not among the zone's layouts");
             }
         } catch (const json::exception& e) {
             Content_Fail(m.file, "zone " + std::to_string(i),
                          std::string("bad zone entry: ") + e.what());
-        }
-        std::string dir = Join(m.root, z.at("dir").get<std::string>());
-        for (const json& a : z.at("acts")) {
-            std::string name = a.at("objects").get<std::string>();
-            if (!out.placements.count(name)) {
-                std::string file = Join(dir, name + ".tmj");
-                out.placements[name] = Level_ReadPlacements(file, m.kinds);
-                out.read.push_back(file);
-            }
-            for (const char* layer : {"fg", "bg"})
-                if (a.contains(layer) && !out.layouts.count(a.at(layer).get<std::string>()))
-                    Content_Fail(m.file, "zone " + std::to_string(i),
-                                 "act layout " + a.at(layer).get<std::string>() +
-                                     " is not among the zone's layouts");
         }
         zones.push_back(std::move(out));
     }

@@ -104,13 +104,16 @@ std::vector<uint16_t> Level_ReadChunkSheet(const std::string& dir, int block_cou
                                            std::vector<std::string>* read);
 
 // One layout map's stream (width - 1, height - 1, rows). `layer` is "foreground" or
-// "background"; the size must be exactly width x height.
+// "background"; the size must be exactly width x height. `read` (optional) collects the
+// map and the tilesets it names, for the depfile.
 std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string& layer, int width,
-                                      int height, const std::vector<bool>& chunk_defined);
+                                      int height, const std::vector<bool>& chunk_defined,
+                                      std::vector<std::string>* read = nullptr);
 
 // One map's object layer as a placement list (sorted by x, ended by x 0xFFFF).
 std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
-                                          const std::map<std::string, ObjectKind>& kinds);
+                                          const std::map<std::string, ObjectKind>& kinds,
+                                          std::vector<std::string>* read = nullptr);
 
 // Writes level_data.h and level_data.cpp.
 void Level_WriteSources(const std::vector<CompiledZone>& zones, const std::string& header,

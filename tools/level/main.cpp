@@ -55,11 +55,18 @@ void Compile(const std::map<std::string, std::string>& o) {
         std::set<std::string> files(read.begin(), read.end());
         for (const CompiledZone& z : zones)
             files.insert(z.read.begin(), z.read.end());
-        std::string dep = Need(o, "out");
+        std::string dep;
+        auto append = [&](const std::string& path) {
+            for (char c : path) {
+                if (c == ' ') dep += '\\';
+                dep += c;
+            }
+        };
+        append(Need(o, "out"));
         dep += ":";
         for (const std::string& f : files) {
             dep += ' ';
-            dep += std::filesystem::absolute(f).string();
+            append(std::filesystem::absolute(f).lexically_normal().string());
         }
         dep += '\n';
         tools::File_Write(Need(o, "depfile"), dep);
@@ -124,6 +131,10 @@ int main(int argc, char** argv) {
             throw tools::ContentError("zorvan-level: unknown command " + command);
     } catch (const tools::ContentError& e) {
         std::printf("%s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        // Not a content fault the tool knows how to name: still one line, not a crash.
+        std::printf("zorvan-level: %s\n", e.what());
         return 1;
     }
     return 0;

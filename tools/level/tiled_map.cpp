@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "content/content_error.h"
@@ -158,12 +159,17 @@ TiledTileset Tiled_ReadTileset(const std::string& file, int first_gid) {
     TiledTileset ts;
     ts.file = file;
     ts.first_gid = first_gid;
-    ReadTilesetBody(j, ts, file);
+    try {
+        ReadTilesetBody(j, ts, file);
+    } catch (const json::exception& e) {
+        Content_Fail(file, "", std::string("is not a tileset as Tiled writes it: ") + e.what());
+    }
     return ts;
 }
 
-TiledMap Tiled_ReadMap(const std::string& file) {
-    json j = Parse(file);
+namespace {
+
+TiledMap ReadMap(const std::string& file, const json& j) {
     TiledMap m;
     m.file = file;
     if (j.value("infinite", false))
@@ -222,6 +228,19 @@ TiledMap Tiled_ReadMap(const std::string& file) {
     return m;
 }
 
+} // namespace
+
+TiledMap Tiled_ReadMap(const std::string& file) {
+    json j = Parse(file);
+    // A field of the wrong kind surfaces as a JSON type error: name the map, not the
+    // library.
+    try {
+        return ReadMap(file, j);
+    } catch (const json::exception& e) {
+        Content_Fail(file, "", std::string("is not a map as Tiled writes it: ") + e.what());
+    }
+}
+
 std::string Tiled_CellName(int x, int y) {
     return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
@@ -251,11 +270,27 @@ bool Tiled_Bool(const TiledProperties& p, const std::string& name, bool fallback
     return it == p.end() ? fallback : it->second.number != 0;
 }
 
-long Tiled_Int(const TiledProperties& p, const std::string& name, long fallback) {
+long Tiled_Int(const TiledProperties& p, const std::string& name, long fallback,
+               const std::string& file, const std::string& place) {
     auto it = p.find(name);
     if (it == p.end()) return fallback;
-    if (!it->second.text.empty()) return std::stol(it->second.text, nullptr, 0);
-    return long(it->second.number);
+    const TiledProperty& v = it->second;
+    if (v.type == "string" || !v.text.empty()) {
+        size_t used = 0;
+        long n = 0;
+        try {
+            n = std::stol(v.text, &used, 0);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used == 0 || used != v.text.size())
+            Content_Fail(file, place,
+                         "property " + name + " \"" + v.text + "\" is not a whole number");
+        return n;
+    }
+    if (v.number != std::floor(v.number))
+        Content_Fail(file, place, "property " + name + " is not a whole number");
+    return long(v.number);
 }
 
 } // namespace level

@@ -75,7 +75,8 @@ struct TiledCell {
 };
 
 // Reads a map and the tilesets it names. Fails on infinite maps, non-orthogonal maps,
-// unreadable layer data and layers whose size is not the map's.
+// unreadable layer data, layers whose size is not the map's and fields of the wrong
+// kind (a string where Tiled writes a number, say), naming the file.
 TiledMap Tiled_ReadMap(const std::string& file);
 TiledTileset Tiled_ReadTileset(const std::string& file, int first_gid);
 
@@ -88,6 +89,9 @@ TiledCell Tiled_Resolve(const TiledMap& map, const TiledLayer& layer, int x, int
 std::string Tiled_CellName(int x, int y);
 
 bool Tiled_Bool(const TiledProperties& p, const std::string& name, bool fallback);
-long Tiled_Int(const TiledProperties& p, const std::string& name, long fallback);
+// A whole-number property (an int, or a string such as "0x12"); a value that is no whole
+// number fails naming `file`, `place` and the property.
+long Tiled_Int(const TiledProperties& p, const std::string& name, long fallback,
+               const std::string& file, const std::string& place);
 
 } // namespace level
