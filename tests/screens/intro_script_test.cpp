@@ -40,16 +40,22 @@ struct IntroHost {
     static inline int frame;
     static inline std::vector<int> start_frames;
     static inline std::vector<Snapshot> shots; // index n - 1
+    // Runs after update n has been recorded, before update n + 1.
+    static inline std::function<void(int n)> after_update;
     Host saved = ActiveHost;
 
     IntroHost() {
         start_frames.clear();
         shots.clear();
+        after_update = nullptr;
         ActiveHost = {[](const uint32_t*) {
                           // Presented before update n = frame - 44 runs: the state is that
                           // of update n - 1.
                           ++frame;
-                          if (frame > kSetUpFrames + 1) Record();
+                          if (frame > kSetUpFrames + 1) {
+                              Record();
+                              if (after_update) after_update(int(shots.size()));
+                          }
                       },
                       [] { return false; }, [] {},
                       [] {
@@ -193,6 +199,27 @@ TEST(IntroScript, BannerScrollsInIsRevealedThenBlinks) {
         for (int r = 0; r < 3; r++)
             for (int k = 0; k < 35; k++)
                 ASSERT_EQ(IntroHost::At(c.n).banner[r][k], word(r, k) + c.line_bits) << c.n;
+}
+
+TEST(IntroScript, BannerIsLeftAloneBetweenRevealAndBlink) {
+    // A mark put into the banner's cells after the reveal survives until the blink
+    // rewrites every cell.
+    IntroHost host;
+    static constexpr uint16_t kMark = 0x07FF;
+    IntroHost::after_update = [](int n) {
+        if (n != 168) return;
+        for (int r = 0; r < 3; r++)
+            for (int c = 0; c < 35; c++)
+                std::memcpy(Vdp.vram + 0xC70E + 128 * r + 2 * c, &kMark, 2);
+    };
+    IntroHost::Run();
+    for (int n = 169; n <= 215; n++)
+        for (int r = 0; r < 3; r++)
+            for (int c = 0; c < 35; c++)
+                ASSERT_EQ(IntroHost::At(n).banner[r][c], kMark) << "update " << n;
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 35; c++)
+            ASSERT_NE(IntroHost::At(216).banner[r][c], kMark) << "the blink's first update";
 }
 
 TEST(IntroScript, StartEndsTheLoopButNotTheFades) {
