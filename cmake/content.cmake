@@ -63,12 +63,18 @@ endfunction()
 #   UNCOMPRESSED   raw 32-byte patterns instead of a tile-art stream
 #   EXACT n        exactly n patterns: fewer are padded with empty ones, more fail
 #   LIMIT n        at most n patterns
+#   BLANK_FIRST    pattern 0 is blank (art that loads at pattern 0 under a cleared plane):
+#                  a picture whose first cell is drawn fails; a map's own patterns start
+#                  with the blank one
 macro(_zorvan_art_args)
     if(A_XOR)
         list(APPEND args --xor)
     endif()
     if(A_UNCOMPRESSED)
         list(APPEND args --art-format patterns)
+    endif()
+    if(A_BLANK_FIRST)
+        list(APPEND args --blank-first)
     endif()
     if(DEFINED A_EXACT)
         list(APPEND args --exact ${A_EXACT})
@@ -79,13 +85,13 @@ macro(_zorvan_art_args)
 endmacro()
 
 # zorvan_tile_art(NAME <name> [PNG <file>] [LINE n] [DEDUP] [XOR] [UNCOMPRESSED]
-#                 [EXACT n] [LIMIT n] [PLACEHOLDER] [HEADER h])
+#                 [EXACT n] [LIMIT n] [BLANK_FIRST] [PLACEHOLDER] [HEADER h])
 # Patterns from an indexed PNG, its 8x8 cells left to right, top to bottom (DEDUP keeps
 # only the first of identical cells). Without PNG, or with PLACEHOLDER when the PNG does
 # not exist yet, the stream is generated as EXACT placeholder patterns; adding the PNG
 # later reruns the configuration by itself.
 function(zorvan_tile_art)
-    cmake_parse_arguments(A "XOR;DEDUP;UNCOMPRESSED;PLACEHOLDER" "NAME;PNG;LINE;EXACT;LIMIT;HEADER" "" ${ARGN})
+    cmake_parse_arguments(A "XOR;DEDUP;UNCOMPRESSED;PLACEHOLDER;BLANK_FIRST" "NAME;PNG;LINE;EXACT;LIMIT;HEADER" "" ${ARGN})
     set(args tile-art --name ${A_NAME})
     set(depends)
     if(A_PNG)
@@ -134,14 +140,14 @@ endfunction()
 
 # zorvan_plane_map(MAP_NAME <name> PNG <file> [BASE n] [LINE n] [PRIORITY] [FLIPS]
 #                  [COMPRESS] [ART_NAME <name> [XOR] [UNCOMPRESSED] [EXACT n] [LIMIT n]]
-#                  [PATTERNS_PNG <file>] [HEADER h])
+#                  [PATTERNS_PNG <file>] [BLANK_FIRST] [HEADER h])
 # A row-major map of big-endian name-table words, one per 8x8 cell of the PNG: pattern
 # number BASE + n, palette LINE, PRIORITY bit. The patterns are the PNG's own distinct
 # cells (written as ART_NAME; FLIPS also matches mirrored cells), or the cells of
 # PATTERNS_PNG, in which every map cell must appear. COMPRESS packs the map in the
 # sliding-window format.
 function(zorvan_plane_map)
-    cmake_parse_arguments(A "PRIORITY;FLIPS;COMPRESS;XOR;UNCOMPRESSED" "MAP_NAME;PNG;BASE;LINE;ART_NAME;PATTERNS_PNG;EXACT;LIMIT;HEADER" "" ${ARGN})
+    cmake_parse_arguments(A "PRIORITY;FLIPS;COMPRESS;XOR;UNCOMPRESSED;BLANK_FIRST" "MAP_NAME;PNG;BASE;LINE;ART_NAME;PATTERNS_PNG;EXACT;LIMIT;HEADER" "" ${ARGN})
     _zorvan_source_path(png ${A_PNG})
     set(args plane-map --map-name ${A_MAP_NAME} --png ${png})
     set(depends ${png})

@@ -12,6 +12,7 @@
 #include "assets/data/palettes.h"
 #include "assets/data/window_icon.h"
 #include "assets/decomp.h"
+#include "content/title/title_assets.h"
 #include "vdp/vdp.h"
 
 namespace {
@@ -44,6 +45,19 @@ TEST(ArtStreams, EveryListEntryHoldsItsCountInItsMode) {
         Decomp_TileArt(s.art);
         EXPECT_EQ(Vdp.vram_cursor, uint32_t(s.patterns * 32));
         EXPECT_EQ(Vdp.vram[s.patterns * 32], 0xCC);
+    }
+}
+
+// Art decoded to pattern 0 while the rest of the planes is cleared keeps pattern 0
+// blank: every name-table word 0 shows it.
+TEST(ArtStreams, PatternZeroBlankUnderClearedPlanes) {
+    const std::pair<const char*, const uint8_t*> streams[] = {{"CreditsArt", CreditsArt}};
+    for (const auto& [name, art] : streams) {
+        std::memset(Vdp.vram, 0xCC, 32);
+        VDP_SeekVRAM(0);
+        Decomp_TileArt(art);
+        for (int i = 0; i < 32; i++)
+            ASSERT_EQ(Vdp.vram[i], 0) << name << " byte " << i;
     }
 }
 

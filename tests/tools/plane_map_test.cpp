@@ -39,6 +39,8 @@ TEST(PlaneMaps, WordsCarryBaseLinePriorityAndMirrors) {
         {{0x100, 1, true, true}, {0xA100, 0xA900, 0xA100}, 1},
         {{0x100, 1, false, false}, {0x2100, 0x2101, 0x2100}, 2},
         {{0x7FE, 0, false, true}, {0x07FE, 0x0FFE, 0x07FE}, 1},
+        // Pattern 0 is the blank one even though the picture starts with a drawn cell.
+        {{0x100, 1, false, false, true}, {0x2101, 0x2102, 0x2101}, 3},
     };
     for (const Case& c : cases) {
         IndexedImage img = ArrowStrip();
@@ -47,7 +49,8 @@ TEST(PlaneMaps, WordsCarryBaseLinePriorityAndMirrors) {
                 p &= 15;
         PlaneMap map = PlaneMap_Build(img, c.options, nullptr);
         EXPECT_EQ(map.words, c.words);
-        EXPECT_EQ(map.patterns.size(), c.patterns);
+        ASSERT_EQ(map.patterns.size(), c.patterns);
+        EXPECT_EQ(Pattern_IsEmpty(map.patterns[0]), c.options.blank_first);
     }
 }
 
@@ -153,6 +156,10 @@ TEST_F(ContentCompiler, BadContentFailsTheStepWithItsPlace) {
     Write("table.json", R"({"streams": [{"name": "A", "source": "run.txt", "entries": 4}],
                             "table": [)" +
                             fifteen + "7]}");
+    // A sheet whose first cell is drawn, for art that must keep pattern 0 blank.
+    IndexedImage drawn{"", 16, 8, std::vector<uint8_t>(16 * 8, 0), {{0, 0, 0}, {9, 9, 9}}};
+    drawn.pixels[3] = 1;
+    Png_WriteIndexed(d + "/drawn.png", drawn);
     // 2049 cells: one pattern more than VRAM holds.
     Png_WriteIndexed(
         d + "/tall.png",
@@ -164,6 +171,13 @@ TEST_F(ContentCompiler, BadContentFailsTheStepWithItsPlace) {
         {"tile-art --name X --png " + d + "/tall.png",
          d + "/tall.png: has 2049 patterns; a tile-art stream is decoded into VRAM, which holds "
              "2048\n"},
+        {"tile-art --name X --blank-first --png " + d + "/drawn.png",
+         d + "/drawn.png: cell (0, 0): pattern 0 must be blank: every empty cell of a cleared "
+             "plane shows it\n"},
+        {"plane-map --map-name X --blank-first --png " + d + "/drawn.png --patterns-png " + d +
+             "/drawn.png",
+         d + "/drawn.png: cell (0, 0): pattern 0 must be blank: every empty cell of a cleared "
+             "plane shows it\n"},
         {"tile-art --name X --line 4 --png " + d + "/tall.png",
          d + "/tall.png: palette line must be 0..3\n"},
         {"palette --name X --count 2 --src " + d + "/bad.json",

@@ -69,6 +69,12 @@ bool Pattern_IsEmpty(const Pattern& p) {
     return true;
 }
 
+void Patterns_RequireBlankFirst(const std::vector<Pattern>& patterns, const std::string& file) {
+    if (patterns.empty() || !Pattern_IsEmpty(patterns[0]))
+        Content_Fail(file, "cell (0, 0)",
+                     "pattern 0 must be blank: every empty cell of a cleared plane shows it");
+}
+
 std::vector<uint8_t> Patterns_Bytes(const std::vector<Pattern>& patterns) {
     std::vector<uint8_t> out;
     for (const Pattern& p : patterns)

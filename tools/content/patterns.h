@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "content/png_image.h"
@@ -30,6 +31,11 @@ uint8_t Pattern_Pixel(const Pattern& p, int x, int y);
 void Pattern_SetPixel(Pattern& p, int x, int y, uint8_t nibble);
 Pattern Pattern_Flip(const Pattern& p, bool mirror_x, bool mirror_y);
 bool Pattern_IsEmpty(const Pattern& p);
+
+// Fails, naming `file` and its first cell, unless there is a first pattern and it is
+// blank: art that loads at pattern 0 under a cleared plane must keep pattern 0 empty,
+// since every name-table word 0 shows it.
+void Patterns_RequireBlankFirst(const std::vector<Pattern>& patterns, const std::string& file);
 
 std::vector<uint8_t> Patterns_Bytes(const std::vector<Pattern>& patterns);
 std::vector<Pattern> Patterns_FromBytes(const std::vector<uint8_t>& bytes);

@@ -18,6 +18,7 @@ PlaneMap PlaneMap_Build(const IndexedImage& image, const PlaneMapOptions& option
     map.width = image.width / 8;
     map.height = image.height / 8;
     PatternSet own;
+    if (options.blank_first && !art) own.Add(Pattern{}, false, nullptr);
     std::map<Pattern, uint16_t> art_index;
     if (art)
         for (size_t i = 0; i < art->size(); i++)

@@ -11,10 +11,11 @@
 namespace tools {
 
 struct PlaneMapOptions {
-    uint16_t base = 0;     // pattern number of the first pattern
-    int line = 0;          // palette line 0..3
-    bool priority = false; // the high-priority bit of every word
-    bool flips = false;    // reuse mirrored copies of a pattern through the mirror bits
+    uint16_t base = 0;        // pattern number of the first pattern
+    int line = 0;             // palette line 0..3
+    bool priority = false;    // the high-priority bit of every word
+    bool flips = false;       // reuse mirrored copies of a pattern through the mirror bits
+    bool blank_first = false; // own patterns: pattern 0 is the blank pattern, drawn or not
 };
 
 struct PlaneMap {

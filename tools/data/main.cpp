@@ -63,8 +63,8 @@ struct Args {
     }
 };
 
-const std::set<std::string> kFlags = {"xor",      "dedup", "priority",
-                                      "compress", "flips", "placeholder"};
+const std::set<std::string> kFlags = {"xor",   "dedup",       "priority",   "compress",
+                                      "flips", "placeholder", "blank-first"};
 
 Args Parse(int argc, char** argv) {
     Args a;
@@ -160,6 +160,7 @@ void TileArtCommand(const Args& a) {
         } else {
             patterns = cells;
         }
+        if (a.Has("blank-first")) Patterns_RequireBlankFirst(patterns, file);
     }
     CheckCount(a, patterns, file);
     TableSource source(file);
@@ -177,11 +178,13 @@ void PlaneMapCommand(const Args& a) {
     options.line = int(a.Number("line", 0));
     options.priority = a.Has("priority");
     options.flips = a.Has("flips");
+    options.blank_first = a.Has("blank-first");
     std::vector<Pattern> art;
     if (a.Has("patterns-png")) {
         read.push_back(a.Get("patterns-png"));
         // Every cell of the art is one pattern, duplicates included, so numbers match.
         art = Patterns_FromImage(Png_ReadIndexed(a.Get("patterns-png")), options.line);
+        if (options.blank_first) Patterns_RequireBlankFirst(art, a.Get("patterns-png"));
     }
     PlaneMap map = PlaneMap_Build(image, options, a.Has("patterns-png") ? &art : nullptr);
     std::vector<uint8_t> bytes = PlaneMap_Bytes(map);
