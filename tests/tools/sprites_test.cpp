@@ -95,6 +95,39 @@ TEST_F(SpriteSheet, BadSourcesNameTheirPlace) {
     }
 }
 
+// Frame offsets are 16-bit (and the player's cues are found through 128 of them): a
+// sheet whose frames reach past either fails naming the frame.
+TEST_F(SpriteSheet, FrameTablesStayWithinTheirOffsets) {
+    // One 256x256 frame, solid: 64 pieces of 4x4 cells, 321 bytes of mappings.
+    IndexedImage solid{"", 256, 256, std::vector<uint8_t>(256 * 256, 1),
+                       std::vector<Rgb>(16, Rgb{0, 0, 0})};
+    Png_WriteIndexed((dir / "solid.png").string(), solid);
+    auto frames = [](int n) {
+        std::string list;
+        for (int i = 0; i < n; i++)
+            list +=
+                std::string(i ? ", " : "") + R"({"rect": [0, 0, 256, 256], "origin": [128, 128]})";
+        return list;
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        // Behind 420 bytes of offsets, frame 203 would start at 65,583.
+        {R"({"sheet": "solid.png", "frames": [)" + frames(210) + "]}",
+         "frame 203: starts past the 64 KiB that the mappings' 16-bit offsets reach"},
+        {R"({"sheet": "solid.png", "frame_cues": true,
+             "grid": {"cell": [8, 8], "origin": [0, 0], "count": 129}})",
+         "frames: a sprite with frame cues has at most 128 frames (129 given)"},
+    };
+    for (const auto& [json, expected] : cases) {
+        try {
+            Build(json);
+            ADD_FAILURE() << expected;
+        } catch (const ContentError& e) {
+            std::string message = e.what(), file = (dir / "sprite.json").string();
+            EXPECT_EQ(message.rfind(file + ": " + expected, 0), 0u) << message;
+        }
+    }
+}
+
 TEST(AnimationScripts, StepsAndCommandsCompile) {
     nlohmann::json list = nlohmann::json::parse(R"([
         {"duration": 3, "steps": [0, 1, "loop"]},
@@ -136,6 +169,9 @@ TEST(AnimationScripts, BadStepsNameTheirPlace) {
          "anim.json: animations[0].steps[3]: goes back to no frame step"},
         {R"([{"duration": 1, "steps": [0, "goto 1"]}])",
          "anim.json: animations[0].steps[1]: names no animation"},
+        // "loop" shows the first step as a frame: it must be one.
+        {R"([{"duration": 1, "steps": ["goto 0", 1, "loop"]}])",
+         "anim.json: animations[0].steps[2]: loops to a first step that is no frame step"},
     };
     for (const auto& [json, expected] : cases) {
         nlohmann::json list = nlohmann::json::parse(json);

@@ -195,6 +195,9 @@ std::vector<uint8_t> Anim_Build(const void* animations_json, const std::string& 
             uint8_t operand = scripts.back();
             if (last == 0xFE && (operand == 0 || operand > at || !frame_step[at - operand]))
                 Content_Fail(file, step_place, "goes back to no frame step of this script");
+            // "loop" shows the script's first step as a frame, whatever that byte is.
+            if (last == 0xFF && !frame_step[0])
+                Content_Fail(file, step_place, "loops to a first step that is no frame step");
             if (last == 0xFD && operand >= list.size())
                 Content_Fail(file, step_place,
                              "names no animation (" + std::to_string(list.size()) + " given)");
@@ -268,6 +271,11 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
         }
         if (frames.empty() || frames.size() > 256)
             Content_Fail(json_file, "frames", "must give 1 to 256 frames");
+        // The player finds a frame's cue at byte (2 x frame) modulo 256 of the table.
+        if (cues && frames.size() > 128)
+            Content_Fail(json_file, "frames",
+                         "a sprite with frame cues has at most 128 frames (" +
+                             std::to_string(frames.size()) + " given)");
 
         std::map<std::vector<Pattern>, uint16_t> shared; // identical pieces share patterns
         std::vector<std::vector<uint8_t>> frame_bytes;
@@ -359,17 +367,23 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
             Content_Fail(json_file, "",
                          "needs " + std::to_string(out.patterns.size()) +
                              " patterns, more than 2048");
-        auto table = [](const std::vector<std::vector<uint8_t>>& parts) {
+        // Offsets are 16 bits: a frame that starts past 64 KiB cannot be reached.
+        auto table = [&](const std::vector<std::vector<uint8_t>>& parts, const char* what) {
             std::vector<uint8_t> t;
             size_t offset = parts.size() * 2;
-            for (const auto& p : parts)
-                PutBE16(t, uint16_t(offset)), offset += p.size();
+            for (size_t i = 0; i < parts.size(); i++) {
+                if (offset > 0xFFFF)
+                    Content_Fail(json_file, "frame " + std::to_string(i),
+                                 std::string("starts past the 64 KiB that the ") + what +
+                                     "' 16-bit offsets reach");
+                PutBE16(t, uint16_t(offset)), offset += parts[i].size();
+            }
             for (const auto& p : parts)
                 t.insert(t.end(), p.begin(), p.end());
             return t;
         };
-        out.mappings = table(frame_bytes);
-        if (cues) out.cues = table(frame_cues);
+        out.mappings = table(frame_bytes, "mappings");
+        if (cues) out.cues = table(frame_cues, "cues");
         out.frame_count = frames.size();
     }
     if (j.contains("animations"))

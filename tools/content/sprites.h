@@ -17,9 +17,10 @@
 // The origin is the object's position within the frame. Step strings: "N", "Nx", "Ny",
 // "Nxy" (mirrored frames), "loop", "back N", "goto A", "routine", "routine2 reset",
 // "routine2 next". A script ends with a command; "back N" lands on a frame step of its
-// own script, N counted in bytes; "goto A" names a listed animation. A null animation
-// is the same script as animation 0. For the player ("frame_cues": true), steps are
-// whole frame numbers and a duration may be "walk", "roll" or "push".
+// own script, N counted in bytes; "loop" needs a frame step first; "goto A" names a
+// listed animation. A null animation is the same script as animation 0. For the player
+// ("frame_cues": true, at most 128 frames), steps are whole frame numbers and a
+// duration may be "walk", "roll" or "push".
 #pragma once
 #include <cstdint>
 #include <string>
