@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/level/camera.h"
@@ -134,6 +135,73 @@ TEST(Title, CameraWaitsThenFollowsTheFocus) {
         ASSERT_EQ(camera[kFadeFrames + k - 1], 2 * (k - 42)) << "frame " << k;
 }
 
+TEST(Title, LastThirtyFramesFreezeTheObjectsAndTheirSprites) {
+    TitleHost host;
+    // Phase 1's last update runs after title frame 88 + 376 is shown; from then on the
+    // title objects and the sprite table they built must not change.
+    constexpr int kLastBuild = kFadeFrames + kPhase1 + 1;
+    ObjectSlot objects[4];
+    SpriteEntry sprites[kSpriteBufferEntries];
+    int frames_checked = 0;
+    TitleHost::on_frame = [&](int frame) {
+        if (frame == kLastBuild) {
+            std::memcpy(objects, &ObjectTable[1], sizeof objects);
+            std::memcpy(sprites, SpriteBuffer, sizeof sprites);
+        } else if (frame > kLastBuild) {
+            ++frames_checked;
+            EXPECT_EQ(std::memcmp(objects, &ObjectTable[1], sizeof objects), 0) << frame;
+            EXPECT_EQ(std::memcmp(sprites, SpriteBuffer, sizeof sprites), 0) << frame;
+        }
+    };
+    TitleHost::Run();
+    EXPECT_EQ(frames_checked, kPhase2 - 1);
+}
+
+// One letter per entry of the sprite table, in link order: L the press-start line, K the
+// mark, M the mask, H the mascot, ? anything else.
+std::string SpriteKinds() {
+    std::string kinds;
+    for (int k = 0;;) {
+        const SpriteEntry& e = SpriteBuffer[k];
+        if (e.top == 0 && e.size_link == 0) break; // the empty entry that ends the table
+        const uint16_t pattern = e.tile & 0x7FF;
+        if (e.tile == 0x0200 && e.size_link >> 8 == 0x0F)
+            kinds += 'M';
+        else if (e.tile == 0x2510)
+            kinds += 'K';
+        else if ((e.tile & 0xE000) == 0 && pattern > 0x200 && pattern <= 0x20E)
+            kinds += 'L';
+        else if ((e.tile & 0x6000) == 0x2000 && pattern >= 0x300 && pattern < 0x510)
+            kinds += 'H';
+        else
+            kinds += '?';
+        k = e.size_link & 0x7F;
+        if (k == 0) break;
+    }
+    return kinds;
+}
+
+TEST(Title, SpriteTableListsTheBlinkingLineTheMarkTheMaskThenTheMascot) {
+    TitleHost host;
+    int builds = 0;
+    TitleHost::on_frame = [&](int frame) {
+        // Once title frame 88 + k is shown, SpriteBuffer holds the table of the objects'
+        // k-th run (the first run is the one before the title fades in).
+        const int run = frame - kFadeFrames;
+        if (run < 1 || run > kPhase1 + 1) return;
+        ++builds;
+        std::string want = (run - 1) / 32 % 2 == 1 ? "LLLLLL" : "";
+        want += "K" + std::string(30, 'M');
+        const std::string kinds = SpriteKinds();
+        ASSERT_EQ(kinds.substr(0, want.size()), want) << "run " << run;
+        const std::string rest = kinds.substr(want.size());
+        ASSERT_EQ(rest.find_first_not_of('H'), std::string::npos) << "run " << run;
+        ASSERT_EQ(rest.empty(), run < 29) << "the mascot shows from its 29th run, run " << run;
+    };
+    TitleHost::Run();
+    EXPECT_EQ(builds, kPhase1 + 1);
+}
+
 TEST(Title, MaskKeepsTheMascotOffTheEmblemBand) {
     TitleHost host;
     int mascot_lines_above = 0, frames_checked = 0;
@@ -179,8 +247,8 @@ TEST(Title, BackdropDrawsInTheZoneBackgroundLines) {
                 std::memcpy(&word, &Vdp.vram[at], 2);
                 if ((word & 0x7FF) == 0) continue;
                 ++cells_checked;
-                EXPECT_GE((word >> 13) & 3, 2) << "plane B row " << row << " column " << column
-                                               << " in frame " << frame;
+                EXPECT_GE((word >> 13) & 3, 2)
+                    << "plane B row " << row << " column " << column << " in frame " << frame;
             }
         }
     };
