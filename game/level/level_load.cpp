@@ -84,6 +84,12 @@ void Level_InitStart() {
     if (y >= int16_t(LimitBottom)) y = int16_t(LimitBottom);
     CameraX = int32_t(uint32_t(uint16_t(x)) << 16);
     CameraY = int32_t(uint32_t(uint16_t(y)) << 16);
+    // Edge marks in step with the start camera, as after a crossing into its blocks.
+    // Cleared marks would swallow the first vertical crossing out of a block whose bit 4
+    // is clear: the vertical follow tests its mark only when the camera moves, so no
+    // earlier frame puts it right, and the row beyond the view would stay stale.
+    FgEdgeMarkX = uint8_t((x & 0x10) ^ 0x10);
+    FgEdgeMarkY = uint8_t((y & 0x10) ^ 0x10);
     Camera_InitBackground(x, y);
 
     std::memcpy(LoopChunkIds, LoopChunkTable[Zone()], sizeof LoopChunkIds);

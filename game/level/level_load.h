@@ -40,5 +40,6 @@ void Level_LoadLayout();
 void Level_Load();
 // Points CollisionIndex at the zone's collision index array.
 void Level_SelectCollision();
-// Limits, the player's start position (slot 0), the cameras and LoopChunkIds.
+// Limits, the player's start position (slot 0), the cameras with their edge marks
+// and LoopChunkIds.
 void Level_InitStart();

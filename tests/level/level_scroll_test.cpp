@@ -2,7 +2,8 @@
 // up to 16 pixels a frame in every direction, the plane cells under the view (plus the
 // block beyond its right edge and the rows above and below it) must always equal those
 // of a plane drawn afresh at the new camera position. The same holds for the first
-// zone's two column-drawn background bands at their own cameras.
+// zone's two column-drawn background bands at their own cameras, and for the first
+// moves of the camera after every act's own start placement.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,6 +112,44 @@ TEST(LevelScroll, EdgeStripsMatchAFreshDraw) {
         WalkAndCompare(zone_act + 5u, "ZoneAct " + std::to_string(zone_act >> 8) + "." +
                                           std::to_string(zone_act & 0xFF));
     }
+}
+
+// Every act a game path can load, started as the level mode starts it: the camera
+// placed by Level_InitStart, one camera update, the level loaded and drawn whole. The
+// camera's first moves up or down, in steps of 4 lines, must keep the rows above and
+// below the view current from the very first block boundary they cross.
+TEST(LevelScroll, FirstVerticalMovesAfterALevelStart) {
+    const uint16_t kActs[] = {0x0000, 0x0001, 0x0002, 0x0100, 0x0101, 0x0102, 0x0103,
+                              0x0200, 0x0201, 0x0202, 0x0300, 0x0301, 0x0302, 0x0400,
+                              0x0401, 0x0402, 0x0500, 0x0501, 0x0502};
+    int crossings = 0;
+    for (uint16_t zone_act : kActs) {
+        for (int my : {4, -4}) {
+            std::memset(Vdp.vram, 0, sizeof Vdp.vram);
+            std::memset(ObjectTable, 0, sizeof ObjectTable);
+            Camera_Reset();
+            ZoneAct = zone_act;
+            GameMode = 3;
+            Level_InitStart();
+            Camera_Update();
+            Level_LoadChunksBlocks();
+            Level_LoadLayout();
+            Level_DrawInitial();
+            for (int frame = 0; frame < 12; ++frame) {
+                AimCamera(int16_t(CameraX >> 16), int16_t(CameraY >> 16), 0, my);
+                Camera_Update();
+                DrawCameraX = CameraX;
+                DrawCameraY = CameraY;
+                crossings += (FgRedrawFlags & 3) != 0;
+                Level_DrawChanges();
+                ASSERT_EQ(CompareForeground(), 0)
+                    << "ZoneAct " << std::hex << zone_act << std::dec << " moving " << my
+                    << " frame " << frame << " camera y " << (CameraY >> 16);
+            }
+        }
+    }
+    // Most acts have room to move both ways and cross a boundary within 48 lines.
+    EXPECT_GT(crossings, 20);
 }
 
 } // namespace
