@@ -3,7 +3,11 @@
 // shapes keep the values the game relies on.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <set>
 
 #include "assets/data/art_streams.h"
@@ -117,6 +121,38 @@ TEST(Demos, TableAndStreamsAsPlaybackReadsThem) {
         for (int i = 0; i < entries; i++)
             EXPECT_EQ(stream[2 * i] & 0x80, 0) << "Start held in a demo";
     }
+}
+
+// The demo manifest fixes every stream's exact entry count (the compiler pads each
+// stream to it and refuses a script that needs more): streams A, B and C hold 64, 152
+// and 64 entries and serve zones 0 to 5 in pairs; the ten further streams hold 16 to
+// 128 entries each.
+TEST(Demos, ManifestGivesEachStreamItsEntryCount) {
+    std::ifstream in(std::string(ZORVAN_SOURCE_DIR) + "/content/demos/demos.json");
+    ASSERT_TRUE(in);
+    nlohmann::json j = nlohmann::json::parse(in);
+    std::map<std::string, int> entries;
+    for (const auto& s : j["streams"])
+        entries[s["name"].get<std::string>()] = s["entries"].get<int>();
+    const auto& table = j["table"];
+    ASSERT_EQ(table.size(), 16u);
+    const int pairs[3] = {64, 152, 64};
+    std::set<std::string> names;
+    for (int i = 0; i < 16; i++) {
+        std::string name = table[size_t(i)].get<std::string>();
+        ASSERT_TRUE(entries.count(name)) << "table[" << i << "]";
+        if (i < 6) {
+            EXPECT_EQ(entries[name], pairs[i / 2]) << "table[" << i << "] " << name;
+            if (i % 2) {
+                EXPECT_EQ(name, table[size_t(i - 1)].get<std::string>()) << i;
+            }
+        } else {
+            EXPECT_GE(entries[name], 16) << "table[" << i << "] " << name;
+            EXPECT_LE(entries[name], 128) << "table[" << i << "] " << name;
+        }
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 13u);
 }
 
 TEST(CollisionShapes, TellingRowsOfTheDrawnShapes) {

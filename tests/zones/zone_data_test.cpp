@@ -83,20 +83,32 @@ TEST(ZoneData, AlternatePathsLoopsAndTunnels) {
                 EXPECT_TRUE(other <= 82 && ChunkDrawn(other))
                     << "ZoneAct " << std::hex << act << std::dec << " cell " << c << "," << r;
             }
+        // The player knows loops and tunnels by whole layout bytes: wherever a loop's or
+        // a tunnel's chunk is placed, the cell is exactly the zone's table byte (a loop
+        // with its alternate flag, a tunnel without), and a loop's second path is never
+        // drawn by itself.
+        int loops = 0, tunnels = 0;
+        for (int slot = 0; slot < 4; slot++) {
+            uint8_t b = LoopChunkTable[zone][slot];
+            if (b == 0x7F) continue;
+            for (int r = 0; r < 8; r++)
+                for (int c = 0; c < 64; c++) {
+                    uint8_t cell = LevelLayout[r * 128 + c];
+                    if ((cell & 0x7F) == (b & 0x7F)) {
+                        EXPECT_EQ(cell, b) << "ZoneAct " << std::hex << act << std::dec << " cell "
+                                           << c << "," << r << " slot " << slot;
+                    }
+                    if (b & 0x80) {
+                        EXPECT_NE(cell & 0x7F, (b & 0x7F) + 1)
+                            << "ZoneAct " << std::hex << act << std::dec << " cell " << c << ","
+                            << r << ": a loop's second path is never drawn";
+                    }
+                    (slot < 2 ? loops : tunnels) += cell == b;
+                }
+        }
         if (zone != 0) continue;
         // The first zone's loops are cells 0xB5 (chunk 0x35, second path 0x36) and its
-        // tunnels cells 0x1F and 0x20, exactly the zone's loop table entries.
-        int loops = 0, tunnels = 0;
-        for (int r = 0; r < 8; r++)
-            for (int c = 0; c < 64; c++) {
-                uint8_t cell = LevelLayout[r * 128 + c];
-                if ((cell & 0x7F) == 0x35) {
-                    EXPECT_EQ(cell, LoopChunkTable[0][0]) << c << "," << r;
-                }
-                loops += cell == LoopChunkTable[0][0];
-                tunnels += cell == LoopChunkTable[0][2] || cell == LoopChunkTable[0][3];
-                EXPECT_NE(cell & 0x7F, 0x36) << "the loop's second path is never drawn";
-            }
+        // tunnels cells 0x1F and 0x20; every act has both.
         EXPECT_GT(loops, 0) << "act " << (act & 0xFF);
         EXPECT_GT(tunnels, 0) << "act " << (act & 0xFF);
     }
