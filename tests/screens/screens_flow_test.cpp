@@ -163,6 +163,9 @@ TEST_F(ScreensFlow, StartShortensEachScreenOnlyWhenItIsLookedAt) {
         {"299 -\n1 start\n", kIntroFirst, 301},
         // Held from power-on: only its first press counts, and that comes too early.
         {"800 start\n", kIntroFirst, kTitleFirst},
+        // Every other button, during the logo's hold and the intro's loop: only Start counts.
+        {"109 -\n1 a+b+c+up+down+left+right\n189 -\n1 a+b+c+up+down+left+right\n", kIntroFirst,
+         kTitleFirst},
     };
     for (const auto& c : cases) {
         std::vector<TraceLine> t = Run(kTitleFirst + 2, c.script);

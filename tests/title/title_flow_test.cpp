@@ -26,16 +26,19 @@ constexpr int kPhase1 = 376;
 constexpr int kPhase2 = 30;
 constexpr int kTitleFrames = kFadeFrames + kPhase1 + kPhase2;
 
-// The test's host: frames are counted from the start of each Title_Main, Start is held
-// during the frames listed, and a hook looks at every finished picture.
+// The test's host: frames are counted from the start of each Title_Main, the pad bits of
+// `keys` (Start unless a test says otherwise) are held during the frames listed, and a
+// hook looks at every finished picture.
 struct TitleHost {
     static inline int frame;
     static inline std::vector<int> start_frames;
+    static inline uint8_t keys;
     static inline std::function<void(int)> on_frame;
     Host saved = ActiveHost;
 
     TitleHost() {
         start_frames.clear();
+        keys = kPadStart;
         on_frame = nullptr;
         ActiveHost = {[](const uint32_t*) {
                           ++frame;
@@ -45,7 +48,7 @@ struct TitleHost {
                       [] {
                           // Read inside the frame being built, before it is presented.
                           for (int f : start_frames)
-                              if (f == frame + 1) return kPadStart;
+                              if (f == frame + 1) return keys;
                           return uint8_t(0);
                       }};
         VDP_ResetRegisters([] {}, FrameInterrupt);
@@ -97,6 +100,7 @@ TEST(Title, StartBeginsAGameOnlyOutsideTheFades) {
         std::vector<int> presses;
         int frames; // how long the title ran
         uint8_t mode;
+        uint8_t keys = kPadStart;
     };
     const int phase1_end = kFadeFrames + kPhase1;
     const Case cases[] = {
@@ -106,10 +110,13 @@ TEST(Title, StartBeginsAGameOnlyOutsideTheFades) {
         {{phase1_end}, kTitleFrames, 2},       // in the frame the countdown ends: lost
         {{phase1_end + 1}, phase1_end + 1, 3}, // phase 2 still listens
         {{kTitleFrames}, kTitleFrames, 3},     // even in its last frame
+        // Every other button, in both phases: only Start begins a game.
+        {{kFadeFrames + 1, phase1_end + 1}, kTitleFrames, 2, uint8_t(~kPadStart)},
     };
     for (const Case& c : cases) {
         DemoCounter = 1;
         TitleHost::start_frames = c.presses;
+        TitleHost::keys = c.keys;
         EXPECT_EQ(TitleHost::Run(), c.frames) << "press at " << c.presses.front();
         EXPECT_EQ(GameMode, c.mode) << "press at " << c.presses.front();
         if (c.mode == 3) {
