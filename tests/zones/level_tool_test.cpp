@@ -228,6 +228,38 @@ TEST_F(FixtureZone, CellWordsCarryLineAndPriority) {
     EXPECT_EQ(other >> 15, 0) << "block " << block + 1 << " has no priority mark";
 }
 
+// Objects at the same x keep the order they have in the map: that order gives the
+// tracked ones their respawn indices.
+TEST_F(FixtureZone, PlacementsAtOneXKeepTheirMapOrder) {
+    EditJson("act0.tmj", [](json& m) {
+        json& objs = Layer(m, "objects")["objects"];
+        json mixed = json::array();
+        for (size_t i = 0; i < objs.size() || mixed.size() < objs.size() + 40; i++) {
+            if (i < 40)
+                mixed.push_back(
+                    {{"id", 2000 + i},
+                     {"type", i % 2 ? "ring" : "nothing"},
+                     {"x", 1000},
+                     {"y", 300},
+                     {"point", true},
+                     {"properties",
+                      json::array({{{"name", "subtype"}, {"type", "int"}, {"value", 100 + i}}})}});
+            if (i < objs.size()) mixed.push_back(objs[i]);
+        }
+        objs = mixed;
+    });
+    ASSERT_EQ(Compile().status, 0);
+    std::vector<uint8_t> list = GeneratedBytes(root / "level_data.cpp", "Zone0Objects_act0");
+    std::vector<int> order;
+    for (size_t e = 0; e + 6 <= list.size(); e += 6)
+        if ((list[e] << 8 | list[e + 1]) == 1000 && list[e + 5] >= 100 && list[e + 5] < 140)
+            order.push_back(list[e + 5] - 100);
+    std::vector<int> expected(40);
+    for (int i = 0; i < 40; i++)
+        expected[size_t(i)] = i;
+    EXPECT_EQ(order, expected);
+}
+
 struct Rejection {
     const char* name;
     std::function<void(FixtureZone&)> edit;
