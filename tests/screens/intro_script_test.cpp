@@ -222,6 +222,28 @@ TEST(IntroScript, BannerIsLeftAloneBetweenRevealAndBlink) {
             ASSERT_NE(IntroHost::At(216).banner[r][c], kMark) << "the blink's first update";
 }
 
+TEST(IntroScript, LargeActorKeepsNothingLeftOfTheScreenEdgeInPlaneB) {
+    // Plane B is 64 cells wide: whatever of the picture lies left of the screen edge would
+    // show again at the right through the wrap-around, so those cells must be blank.
+    IntroHost host;
+    static int checked;
+    checked = 0;
+    IntroHost::after_update = [](int n) {
+        const ObjectSlot& actor = ObjectTable[4];
+        if (actor.routine < 6 || actor.screen_x() >= 0) return;
+        ++checked;
+        const int cells = -(actor.screen_x() >> 3);
+        for (int r = 0; r < 17; r++)
+            for (int c = 0; c < cells; c++) {
+                uint16_t word;
+                std::memcpy(&word, Vdp.vram + 0xE000 + 128 * r + 2 * c, 2);
+                ASSERT_EQ(word, 0) << "update " << n << " row " << r << " column " << c;
+            }
+    };
+    IntroHost::Run();
+    EXPECT_EQ(checked, 23); // flying in at x -184, -176, ..., -8
+}
+
 TEST(IntroScript, StartEndsTheLoopButNotTheFades) {
     struct Case {
         int press_frame; // frame of Intro_Main on which Start goes down
