@@ -329,6 +329,20 @@ const Rejection kRejections[] = {
          });
      },
      "act0.tmj: layer alternate, cell (2, 1)", "chunk 81 is kept for chunk 40's"},
+    {"chunk painted into the alternate layer",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj",
+                    [](json& m) { SetCell(FixtureZone::Layer(m, "alternate"), 2, 1, 5); });
+     },
+     "act0.tmj: layer alternate, cell (2, 1)", "holds a tile that is not the alternate mark"},
+    {"alternate layer of objects",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj", [](json& m) {
+             json& l = FixtureZone::Layer(m, "alternate");
+             l = {{"name", "alternate"}, {"type", "objectgroup"}, {"objects", json::array()}};
+         });
+     },
+     "act0.tmj: layer alternate", "must be a tilelayer"},
     {"alternate path without a second chunk",
      [](FixtureZone& f) {
          // the last drawn chunk of the sheet: the one after it is empty

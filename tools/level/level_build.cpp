@@ -263,9 +263,16 @@ std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string
                          std::to_string(height));
     int chunks_ts = FindTileset(map, "chunks");
     const TiledLayer& layer = map.RequireLayer(layer_name, "tilelayer");
+    // The alternate-path marks: a tile layer holding only the alternate tileset's mark.
     const TiledLayer* alternate = map.Layer("alternate");
-    if (alternate && layer_name != "foreground")
-        Content_Fail(file, "layer alternate", "only the foreground has paths");
+    int alternate_ts = -1;
+    if (alternate) {
+        if (layer_name != "foreground")
+            Content_Fail(file, "layer alternate", "only the foreground has paths");
+        if (alternate->type != "tilelayer")
+            Content_Fail(file, "layer alternate", "must be a tilelayer");
+        alternate_ts = FindTileset(map, "alternate");
+    }
     std::vector<uint8_t> out = {uint8_t(width - 1), uint8_t(height - 1)};
     for (int y = 0; y < height; y++) {
         for (int x = 0; x < width; x++) {
@@ -287,8 +294,11 @@ std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string
                                  "chunk 81 is kept for the alternate path of chunk 40");
             }
             uint8_t cell = uint8_t(chunk);
-            if (alternate && alternate->data[size_t(y * width + x)] != 0) {
+            TiledCell mark = alternate ? Tiled_Resolve(map, *alternate, x, y) : TiledCell{};
+            if (mark.tileset >= 0) {
                 std::string aplace = "layer alternate, " + Tiled_CellName(x, y);
+                if (mark.tileset != alternate_ts)
+                    Content_Fail(file, aplace, "holds a tile that is not the alternate mark");
                 if (chunk == 0) Content_Fail(file, aplace, "marks an empty cell");
                 int other = chunk == 40 ? kAlternateOf40 : chunk + 1;
                 if (other == kAlternateOf40 && chunk != 40)
