@@ -9,6 +9,7 @@
 #include "assets/art_queue.h"
 #include "assets/data/screens_data.h"
 #include "assets/decomp.h"
+#include "game/level/level_draw.h"
 #include "game/level/level_load.h"
 #include "game/objects/object.h"
 #include "game/objects/sprite_build.h"
@@ -127,6 +128,10 @@ void Intro_SetUp() {
     ArtQueue_Clear();
     Palette_FadeOut();
     Game_ClearScreen();
+    // The scene's frame routine draws background column requests, but the level buffers
+    // they would read from now hold the scene's maps: drop any request an earlier screen
+    // left pending (the title ends in the frame its camera raised one).
+    FgRedrawFlags = Bg2RedrawFlags = Bg3RedrawFlags = 0;
     Obj_ClearAll();
     VDP_SetBackgroundColour(0);
     VScrollA = -8;

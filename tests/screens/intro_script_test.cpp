@@ -10,6 +10,9 @@
 
 #include "assets/data/screens_data.h"
 #include "assets/decomp.h"
+#include "game/level/camera.h"
+#include "game/level/level_draw.h"
+#include "game/level/level_load.h"
 #include "game/objects/object.h"
 #include "game/palette/palette.h"
 #include "game/screens/intro.h"
@@ -242,6 +245,34 @@ TEST(IntroScript, LargeActorKeepsNothingLeftOfTheScreenEdgeInPlaneB) {
     };
     IntroHost::Run();
     EXPECT_EQ(checked, 23); // flying in at x -184, -176, ..., -8
+}
+
+TEST(IntroScript, EdgeRequestsOfAnEarlierScreenDrawNothing) {
+    // The scene's frame routine draws the background's column requests, but the level
+    // buffers they would read hold the scene's own maps: requests left by the title (Start
+    // pressed in a frame whose camera crossed a block) must be dropped, not drawn.
+    static std::vector<uint8_t> plane_b;
+    const auto first_plane_b = [](bool stale_requests) {
+        IntroHost host;
+        ZoneAct = 0; // a level's blocks and layout left behind
+        Level_LoadChunksBlocks();
+        std::memset(LevelLayout, 1, sizeof LevelLayout);
+        // The background camera where the column requests read chunk 1's top rows, which
+        // the scene's banner map overlays.
+        Bg2CameraX = 16 << 16;
+        Bg2CameraY = -112 * 65536;
+        FgRedrawFlags = stale_requests ? 15 : 0;
+        Bg2RedrawFlags = Bg3RedrawFlags = stale_requests ? 3 : 0;
+        plane_b.clear();
+        IntroHost::after_update = [](int n) {
+            if (n == 1) plane_b.assign(Vdp.vram + 0xE000, Vdp.vram + 0x10000);
+        };
+        IntroHost::Run();
+        return plane_b;
+    };
+    const std::vector<uint8_t> clean = first_plane_b(false);
+    ASSERT_EQ(clean.size(), 0x2000u);
+    EXPECT_TRUE(first_plane_b(true) == clean);
 }
 
 TEST(IntroScript, StartEndsTheLoopButNotTheFades) {
