@@ -16,8 +16,11 @@
 #include "assets/data/palettes.h"
 #include "assets/data/window_icon.h"
 #include "assets/decomp.h"
-#include "content/title/title_assets.h"
 #include "vdp/vdp.h"
+
+// The credits page's art (declared in content/title/title_assets.h; named here so that
+// editing the title's sources does not rebuild this test).
+extern const uint8_t CreditsArt[];
 
 namespace {
 
