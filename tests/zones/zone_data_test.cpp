@@ -137,14 +137,16 @@ TEST(ZoneData, TitleBackdropUsesOnlyTheFirstStream) {
             EXPECT_LT(BE16(BlockTable + b * 8 + cell * 2) & 0x7FF, first_stream) << "block " << b;
 }
 
-// The background rows that no column redraw keeps up to date (pixels 0..63 and
-// 160..255 of the layer) scroll freely and must look the same 512 pixels further on.
+// The background rows that no column redraw keeps up to date on the title (all but
+// layer 2's, pixels 112..159 of the layer: the title's frame routine draws only those)
+// scroll freely through the plane's 512-pixel wrap and must look the same 512 pixels
+// further on.
 TEST(ZoneData, FirstZoneFreeBackgroundRowsRepeatEvery512Pixels) {
     LoadZone(0);
     int width = (LayoutTable[0].background[0] + 1) * 256;
     int differ = 0;
     for (int by = 0; by < 16; by++) {
-        if (by >= 4 && by < 10) continue;
+        if (by >= 7 && by < 10) continue;
         for (int x = 0; x < width; x += 16) {
             auto word = [&](int px) {
                 int cell = LevelLayout[kLayoutBgColumn + ((px % width) >> 8)] & 0x7F;
@@ -153,7 +155,9 @@ TEST(ZoneData, FirstZoneFreeBackgroundRowsRepeatEvery512Pixels) {
             uint16_t a = word(x), b = word(x + 512);
             const uint8_t* ba = BlockTable + (a & 0x3FF) * 8;
             const uint8_t* bb = BlockTable + (b & 0x3FF) * 8;
-            differ += (a & 0x1800) != (b & 0x1800) || std::memcmp(ba, bb, 8) != 0;
+            const bool same = (a & 0x1800) == (b & 0x1800) && std::memcmp(ba, bb, 8) == 0;
+            differ += !same;
+            EXPECT_TRUE(same) << "block row " << by << ", x " << x;
         }
     }
     EXPECT_EQ(differ, 0);

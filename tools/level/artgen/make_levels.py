@@ -50,15 +50,26 @@ def write_common():
     lk.write_tileset(os.path.join(common, "alternate.tsj"), "alternate", "alternate.png", 256, 256, 256, 256)
 
 
-def write_palette(number, palette):
-    """The zone's palette source (lines 1..3) in content/palettes."""
-    lines = [["#%02X%02X%02X" % tuple(lk.LEVELS[c] for c in rgb) for rgb in palette[16 * l:16 * l + 16]]
-             for l in (1, 2, 3)]
-    path = os.path.join(ROOT, "content", "palettes", f"zone{number}.json")
+def write_lines(path, lines):
     with open(path, "w") as f:
         f.write('{\n  "lines": [\n')
         f.write(",\n".join("    [" + ", ".join('"%s"' % c for c in line) + "]" for line in lines))
         f.write("\n  ]\n}\n")
+
+
+def write_palette(number, palette):
+    """The zone's palette source (lines 1..3) in content/palettes. The first zone's is
+    split into its terrain line and its background lines, which the title shares."""
+    lines = [["#%02X%02X%02X" % tuple(lk.LEVELS[c] for c in rgb) for rgb in palette[16 * l:16 * l + 16]]
+             for l in (1, 2, 3)]
+    folder = os.path.join(ROOT, "content", "palettes")
+    if number != 0:
+        write_lines(os.path.join(folder, f"zone{number}.json"), lines)
+        return
+    write_lines(os.path.join(folder, "zone0_terrain.json"), lines[:1])
+    write_lines(os.path.join(folder, "zone0_bg.json"), lines[1:])
+    with open(os.path.join(folder, "zone0.json"), "w") as f:
+        f.write('{\n  "parts": [\n    "zone0_terrain.json",\n    "zone0_bg.json"\n  ]\n}\n')
 
 
 def write_zone(number, zone, palette, blocks_count, acts, backgrounds, extra_objects=None):

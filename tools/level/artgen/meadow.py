@@ -478,10 +478,11 @@ def cloud(x, y):
     return 0
 
 
-def island(x, y, variant):
-    """Far islands (layer 3 band, y 64..111): hazy silhouettes standing on the horizon."""
-    shapes = {0: [], 1: [(70, 30, 90)], 2: [(40, 14, 70), (180, 26, 96)], 3: [(130, 40, 84)]}
-    for cx, w, top in shapes[variant]:
+def island(x, y, parity):
+    """Far islands (layer 3 band, y 64..111): hazy silhouettes standing on the horizon.
+    The title never redraws this band, so it repeats every 512 pixels (two chunks)."""
+    shapes = {0: [(40, 14, 70), (180, 26, 96)], 1: [(70, 30, 90)]}
+    for cx, w, top in shapes[parity]:
         dx = abs(x + 0.5 - cx)
         if dx < w:
             h = top + (112 - top) * (dx / w) ** 1.6 + 2 * math.sin(x * 0.7)
@@ -535,7 +536,7 @@ def bg_chunk(zone, parity, variant):
             c = cloud(gx, y)
             return (c or sky(gx, y)), False
         if y < 112:
-            c = island(x, y, variant)
+            c = island(x, y, parity)
             return (c or sky(gx, y)), False
         c = hills(x, y, variant)
         return (c or sky(gx, y)), False
