@@ -6,8 +6,8 @@
 #pragma once
 #include <cstdint>
 
-extern const uint8_t DemoStreamA[]; // 64 entries: zone 0 (and 1)
-extern const uint8_t DemoStreamB[]; // 152 entries: zone 2 (and 3)
-extern const uint8_t DemoStreamC[]; // 64 entries: zone 4 (and 5)
+extern const uint8_t DemoStreamA[64 * 2];  // zone 0 (and 1)
+extern const uint8_t DemoStreamB[152 * 2]; // zone 2 (and 3)
+extern const uint8_t DemoStreamC[64 * 2];  // zone 4 (and 5)
 
 extern const uint8_t* const DemoTable[16];
