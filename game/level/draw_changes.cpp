@@ -10,20 +10,8 @@
 namespace {
 // Background layer 3: the band 64..111 pixels below its camera.
 void DrawBg3Edges() {
-    if (Bg3RedrawFlags == 0) return;
-    const int16_t x = int16_t(Bg3CameraX >> 16);
-    const int16_t y = int16_t(Bg3CameraY >> 16);
-    const uint8_t* background = LevelLayout + kLayoutBgColumn;
-    if (Bg3RedrawFlags & 1) {
-        Level_DrawBlockColumn(kPlaneBBase, Level_PlaneOffset(int16_t(x - 16), int16_t(y + 64)), x,
-                              y, -16, 64, background, 3);
-        Bg3RedrawFlags &= ~1u;
-    }
-    if (Bg3RedrawFlags & 2) {
-        Level_DrawBlockColumn(kPlaneBBase, Level_PlaneOffset(int16_t(x + 400), int16_t(y + 64)), x,
-                              y, 400, 64, background, 3);
-        Bg3RedrawFlags &= ~2u;
-    }
+    Level_DrawBandEdges(int16_t(Bg3CameraX >> 16), int16_t(Bg3CameraY >> 16), 64, Bg3RedrawFlags,
+                        LevelLayout + kLayoutBgColumn, kPlaneBBase);
 }
 
 // The foreground strips, one block outside the view on each side.

@@ -128,19 +128,24 @@ void Level_DrawFirstZoneBg(int16_t y, const uint8_t* layer, uint32_t plane_base)
     }
 }
 
-void Level_DrawBg2Edges(int16_t x, int16_t y, uint16_t& flags, const uint8_t* layer,
-                        uint32_t plane_base) {
+void Level_DrawBandEdges(int16_t x, int16_t y, int16_t band_y, uint16_t& flags,
+                         const uint8_t* layer, uint32_t plane_base) {
     if (flags == 0) return;
     if (flags & 1) {
-        Level_DrawBlockColumn(plane_base, Level_PlaneOffset(int16_t(x - 16), int16_t(y + 112)), x,
-                              y, -16, 112, layer, 3);
+        Level_DrawBlockColumn(plane_base, Level_PlaneOffset(int16_t(x - 16), int16_t(y + band_y)),
+                              x, y, -16, band_y, layer, 3);
         flags &= ~1u;
     }
     if (flags & 2) {
-        Level_DrawBlockColumn(plane_base, Level_PlaneOffset(int16_t(x + 400), int16_t(y + 112)), x,
-                              y, 400, 112, layer, 3);
+        Level_DrawBlockColumn(plane_base, Level_PlaneOffset(int16_t(x + 400), int16_t(y + band_y)),
+                              x, y, 400, band_y, layer, 3);
         flags &= ~2u;
     }
+}
+
+void Level_DrawBg2Edges(int16_t x, int16_t y, uint16_t& flags, const uint8_t* layer,
+                        uint32_t plane_base) {
+    Level_DrawBandEdges(x, y, 112, flags, layer, plane_base);
 }
 
 void Level_DrawInitial() {

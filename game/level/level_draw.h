@@ -39,7 +39,12 @@ void Level_DrawBlockColumn(uint32_t plane_base, uint32_t offset, int16_t x, int1
 void Level_DrawPlane(int16_t x, int16_t y, const uint8_t* layer, uint32_t plane_base);
 // The initial background of zones 0 and 6, row by row from FirstZoneBgRowSources.
 void Level_DrawFirstZoneBg(int16_t y, const uint8_t* layer, uint32_t plane_base);
-// The background layer 2 columns that flags asks for; clears the bits it draws.
+// The edge columns of a background band band_y..band_y + 47 below the layer camera
+// (x, y) that flags asks for: bit 0 the column left of the view, bit 1 the one right of
+// it. Clears the bits it draws.
+void Level_DrawBandEdges(int16_t x, int16_t y, int16_t band_y, uint16_t& flags,
+                         const uint8_t* layer, uint32_t plane_base);
+// The background layer 2 columns (band 112..159) that flags asks for.
 void Level_DrawBg2Edges(int16_t x, int16_t y, uint16_t& flags, const uint8_t* layer,
                         uint32_t plane_base);
 // Both planes at level start (after Game_ClearScreen).
