@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/headless_run.h"
 
 namespace fs = std::filesystem;
 
@@ -24,14 +23,7 @@ struct Result {
 
 class HeadlessRun : public ::testing::Test {
   protected:
-    fs::path dir;
-
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(ZORVAN_BINARY_DIR) / "test-headless" / info->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    fs::path dir = headless_run::FreshDir("test-headless");
 
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 
@@ -40,19 +32,11 @@ class HeadlessRun : public ::testing::Test {
     }
 
     Result Run(const std::string& args) const {
-        std::string err = Path("stderr.txt");
-        std::string command = "cd '" + dir.string() + "' && '" ZORVAN_HEADLESS "' " + args +
-                              " > /dev/null 2> '" + err + "'";
-        int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read("stderr.txt")};
+        const int status = headless_run::Run(dir, args);
+        return {status, Read("stderr.txt")};
     }
 
-    std::string Read(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Read(const std::string& name) const { return headless_run::ReadFile(dir / name); }
 
     std::vector<std::string> Lines(const std::string& name) const {
         std::vector<std::string> lines;

@@ -22,6 +22,8 @@
 #include "platform/input.h"
 #include "vdp/vdp.h"
 
+#include "support/scripted_host.h"
+
 namespace {
 
 constexpr int kSetUpFrames = 44; // fade-out and fade-in
@@ -39,37 +41,22 @@ struct Snapshot {
     uint16_t banner[3][35]; // plane A words of the banner's cells
 };
 
-struct IntroHost {
-    static inline int frame;
-    static inline std::vector<int> start_frames;
+struct IntroHost : ScriptedHost {
     static inline std::vector<Snapshot> shots; // index n - 1
     // Runs after update n has been recorded, before update n + 1.
     static inline std::function<void(int n)> after_update;
-    Host saved = ActiveHost;
 
     IntroHost() {
-        start_frames.clear();
         shots.clear();
         after_update = nullptr;
-        ActiveHost = {[](const uint32_t*) {
-                          // Presented before update n = frame - 44 runs: the state is that
-                          // of update n - 1.
-                          ++frame;
-                          if (frame > kSetUpFrames + 1) {
-                              Record();
-                              if (after_update) after_update(int(shots.size()));
-                          }
-                      },
-                      [] { return false; }, [] {},
-                      [] {
-                          for (int f : start_frames)
-                              if (f == frame + 1) return kPadStart;
-                          return uint8_t(0);
-                      }};
-        VDP_ResetRegisters([] {}, FrameInterrupt);
-        Game_ResetVideo();
+        // Presented before update n = frame - 44 runs: the state is that of update n - 1.
+        on_present = [](int presented) {
+            if (presented > kSetUpFrames + 1) {
+                Record();
+                if (after_update) after_update(int(shots.size()));
+            }
+        };
     }
-    ~IntroHost() { ActiveHost = saved; }
 
     static void Record() {
         Snapshot s{};

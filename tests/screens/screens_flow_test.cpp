@@ -10,15 +10,13 @@
 // table to paste here.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/headless_run.h"
 
 namespace fs = std::filesystem;
 
@@ -29,21 +27,11 @@ constexpr int kIntroFrames = 22 + 22 + 512;                 // fade-out, fade-in
 constexpr int kIntroFirst = kLogoFrames + 1;                // 130
 constexpr int kTitleFirst = kLogoFrames + kIntroFrames + 1; // 686
 
-struct TraceLine {
-    int mode;
-    std::string hash;
-};
+using headless_run::TraceLine;
 
 class ScreensFlow : public ::testing::Test {
   protected:
-    fs::path dir;
-
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(ZORVAN_BINARY_DIR) / "test-screens" / info->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    fs::path dir = headless_run::FreshDir("test-screens");
 
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 
@@ -52,27 +40,15 @@ class ScreensFlow : public ::testing::Test {
     std::vector<TraceLine> Run(int frames, const std::string& script, const std::string& extra = "",
                                const std::string& name = "trace.txt") const {
         std::ofstream(dir / "keys.txt") << script;
-        std::string command = "cd '" + dir.string() + "' && '" ZORVAN_HEADLESS "' --frames " +
-                              std::to_string(frames) + " --input keys.txt --trace " + name + " " +
-                              extra + " > /dev/null 2> stderr.txt";
-        int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
-        std::vector<TraceLine> trace;
-        std::ifstream in(dir / name);
-        int frame;
-        std::string mode, hash;
-        while (in >> frame >> mode >> hash)
-            trace.push_back({std::stoi(mode, nullptr, 16), hash});
+        const std::string args = "--frames " + std::to_string(frames) +
+                                 " --input keys.txt --trace " + name + " " + extra;
+        EXPECT_EQ(headless_run::Run(dir, args), 0) << args;
+        std::vector<TraceLine> trace = headless_run::ReadTrace(dir / name);
         EXPECT_EQ(trace.size(), static_cast<size_t>(frames));
         return trace;
     }
 
-    std::string Read(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Read(const std::string& name) const { return headless_run::ReadFile(dir / name); }
 };
 
 // First frame (1-based) at or after `from` whose mode differs from the mode at `from`.

@@ -3,40 +3,32 @@
 // the title times out, and Start on the title ending it at once.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/headless_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // GameMode of every traced frame, index 0 = frame 1.
-std::vector<int> RunTrace(const std::string& name, int frames, const std::string& script) {
-    const fs::path dir = fs::path(ZORVAN_BINARY_DIR) / "test-title" / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+std::vector<int> RunTrace(int frames, const std::string& script) {
+    const fs::path dir = headless_run::FreshDir("test-title");
     std::string input;
     if (!script.empty()) {
         std::ofstream(dir / "input.txt") << script;
-        input = " --input '" + (dir / "input.txt").string() + "'";
+        input = " --input input.txt";
     }
-    const std::string command = "'" ZORVAN_HEADLESS "' --frames " + std::to_string(frames) +
-                                " --trace '" + (dir / "trace.txt").string() + "'" + input +
-                                " > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(
+        headless_run::Run(dir, "--frames " + std::to_string(frames) + " --trace trace.txt" + input),
+        0);
     std::vector<int> modes;
-    std::ifstream in(dir / "trace.txt");
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        int frame;
-        std::string mode;
-        fields >> frame >> mode;
-        modes.push_back(std::stoi(mode, nullptr, 16));
-        EXPECT_EQ(frame, int(modes.size()));
+    for (const headless_run::TraceLine& line : headless_run::ReadTrace(dir / "trace.txt")) {
+        modes.push_back(line.mode);
+        EXPECT_EQ(line.frame, int(modes.size()));
     }
     return modes;
 }
@@ -60,7 +52,7 @@ std::ostream& operator<<(std::ostream& out, const ModeRun& r) {
 }
 
 TEST(AttractCycle, FromPowerOnWithoutInput) {
-    const std::vector<ModeRun> runs = Runs(RunTrace("idle", 1181, ""));
+    const std::vector<ModeRun> runs = Runs(RunTrace(1181, ""));
     ASSERT_GE(runs.size(), 4u);
     EXPECT_EQ(runs[0], (ModeRun{0x00, 1, 129}));
     EXPECT_EQ(runs[1], (ModeRun{0x08, 130, 685}));
@@ -75,7 +67,7 @@ TEST(AttractCycle, StartOnTheTitleEndsItAtOnce) {
     // Start held for one frame, 100 frames into the title proper.
     const int press = 686 + 88 + 100;
     const std::vector<ModeRun> runs =
-        Runs(RunTrace("start", press + 2, std::to_string(press - 1) + " -\n1 start\n"));
+        Runs(RunTrace(press + 2, std::to_string(press - 1) + " -\n1 start\n"));
     ASSERT_GE(runs.size(), 4u);
     EXPECT_EQ(runs[2], (ModeRun{0x01, 686, press}));
     EXPECT_TRUE(runs[3].mode == 0x03 || runs[3].mode == 0x00) << runs[3];

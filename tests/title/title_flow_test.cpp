@@ -19,6 +19,8 @@
 #include "vdp/rasterizer.h"
 #include "vdp/vdp.h"
 
+#include "support/scripted_host.h"
+
 namespace {
 
 constexpr int kFadeFrames = 4 * 22; // credits in and out, title in, and the first fade-out
@@ -26,36 +28,8 @@ constexpr int kPhase1 = 376;
 constexpr int kPhase2 = 30;
 constexpr int kTitleFrames = kFadeFrames + kPhase1 + kPhase2;
 
-// The test's host: frames are counted from the start of each Title_Main, the pad bits of
-// `keys` (Start unless a test says otherwise) are held during the frames listed, and a
-// hook looks at every finished picture.
-struct TitleHost {
-    static inline int frame;
-    static inline std::vector<int> start_frames;
-    static inline uint8_t keys;
-    static inline std::function<void(int)> on_frame;
-    Host saved = ActiveHost;
-
-    TitleHost() {
-        start_frames.clear();
-        keys = kPadStart;
-        on_frame = nullptr;
-        ActiveHost = {[](const uint32_t*) {
-                          ++frame;
-                          if (on_frame) on_frame(frame);
-                      },
-                      [] { return false; }, [] {},
-                      [] {
-                          // Read inside the frame being built, before it is presented.
-                          for (int f : start_frames)
-                              if (f == frame + 1) return keys;
-                          return uint8_t(0);
-                      }};
-        VDP_ResetRegisters([] {}, FrameInterrupt);
-        Game_ResetVideo();
-    }
-    ~TitleHost() { ActiveHost = saved; }
-
+// The test's host, its frames counted from the start of each Title_Main.
+struct TitleHost : ScriptedHost {
     static int Run() {
         frame = 0;
         Title_Main();
@@ -131,7 +105,7 @@ TEST(Title, StartBeginsAGameOnlyOutsideTheFades) {
 TEST(Title, CameraWaitsThenFollowsTheFocus) {
     TitleHost host;
     std::vector<int16_t> camera; // CameraX as each title frame is shown
-    TitleHost::on_frame = [&](int) { camera.push_back(int16_t(CameraX >> 16)); };
+    TitleHost::on_present = [&](int) { camera.push_back(int16_t(CameraX >> 16)); };
     TitleHost::Run();
     ASSERT_EQ(int(camera.size()), kTitleFrames);
     // Phase 1 frame k is shown as title frame 88 + k; the camera that frame k's update
@@ -150,7 +124,7 @@ TEST(Title, LastThirtyFramesFreezeTheObjectsAndTheirSprites) {
     ObjectSlot objects[4];
     SpriteEntry sprites[kSpriteBufferEntries];
     int frames_checked = 0;
-    TitleHost::on_frame = [&](int frame) {
+    TitleHost::on_present = [&](int frame) {
         if (frame == kLastBuild) {
             std::memcpy(objects, &ObjectTable[1], sizeof objects);
             std::memcpy(sprites, SpriteBuffer, sizeof sprites);
@@ -191,7 +165,7 @@ std::string SpriteKinds() {
 TEST(Title, SpriteTableListsTheBlinkingLineTheMarkTheMaskThenTheMascot) {
     TitleHost host;
     int builds = 0;
-    TitleHost::on_frame = [&](int frame) {
+    TitleHost::on_present = [&](int frame) {
         // Once title frame 88 + k is shown, SpriteBuffer holds the table of the objects'
         // k-th run (the first run is the one before the title fades in).
         const int run = frame - kFadeFrames;
@@ -212,7 +186,7 @@ TEST(Title, SpriteTableListsTheBlinkingLineTheMarkTheMaskThenTheMascot) {
 TEST(Title, MaskKeepsTheMascotOffTheEmblemBand) {
     TitleHost host;
     int mascot_lines_above = 0, frames_checked = 0;
-    TitleHost::on_frame = [&](int frame) {
+    TitleHost::on_present = [&](int frame) {
         if (frame <= kFadeFrames) return;
         ++frames_checked;
         // The frame routine has just uploaded the next sprite table; list its sprites by
@@ -244,7 +218,7 @@ TEST(Title, MaskKeepsTheMascotOffTheEmblemBand) {
 TEST(Title, BackdropDrawsInTheZoneBackgroundLines) {
     TitleHost host;
     int cells_checked = 0;
-    TitleHost::on_frame = [&](int frame) {
+    TitleHost::on_present = [&](int frame) {
         if (frame <= kFadeFrames) return;
         for (int y = 0; y < vdp::kScreenHeight; y += 8) {
             const int row = ((y + Vdp.vscroll_b) & 255) >> 3;
