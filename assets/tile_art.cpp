@@ -52,9 +52,10 @@ void TileArt_ReadCodeTable(TileArtState& state) {
             }
             uint32_t code = *in++;
             uint32_t length = x & 0x0F;
-            // A definition that could not fit the table is skipped rather than let it
-            // write outside it; well-formed streams never have one.
-            if (length < 1 || length > 8 || code >= (1u << length)) continue;
+            // A definition whose span would reach outside the table (a length over 8, or
+            // a code of more bits than its length) is skipped; well-formed streams never
+            // have one. Every other definition fills its span as given.
+            if (length > 8 || code >= (1u << length)) continue;
             uint32_t span = 1u << (8 - length);
             TileArtCode entry = {static_cast<uint8_t>(length),
                                  static_cast<uint8_t>((x & 0x70) | (colour & 0x0F))};

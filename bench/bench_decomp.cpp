@@ -142,7 +142,8 @@ std::vector<uint8_t> EncodeTileArt(const std::vector<uint32_t>& rows) {
         out.push_back(static_cast<uint8_t>(((run.length - 1) << 4) | code.length));
         out.push_back(static_cast<uint8_t>(code.bits));
     }
-    if (codes.empty()) out.push_back(0xFF);
+    // Closes the definitions; with no codes at all it stands alone where the first colour
+    // byte would be, and the bit stream follows it at once.
     out.push_back(0xFF);
 
     BitWriter bits;
@@ -162,7 +163,17 @@ std::vector<uint8_t> EncodeTileArt(const std::vector<uint32_t>& rows) {
 
 void BM_DecompTileArt(benchmark::State& state) {
     const uint32_t patterns = 461; // a zone's first block of level patterns
-    std::vector<uint8_t> stream = EncodeTileArt(MakeArtRows(patterns));
+    std::vector<uint32_t> rows = MakeArtRows(patterns);
+    std::vector<uint8_t> stream = EncodeTileArt(rows);
+    VDP_SeekVRAM(0);
+    Decomp_TileArt(stream.data());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const uint8_t* at = &Vdp.vram[4 * i];
+        if ((uint32_t{at[0]} << 24 | at[1] << 16 | at[2] << 8 | at[3]) != rows[i]) {
+            state.SkipWithError("encoder and decoder disagree");
+            return;
+        }
+    }
     for (auto _ : state) {
         VDP_SeekVRAM(0);
         Decomp_TileArt(stream.data());

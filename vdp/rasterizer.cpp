@@ -24,7 +24,7 @@ using vdp::kScreenHeight;
 using vdp::kScreenWidth;
 
 // Output intensity of each 3-bit colour level.
-constexpr uint32_t kColourLevels[8] = {0, 52, 87, 116, 144, 172, 206, 255};
+constexpr uint32_t ColourLevels[8] = {0, 52, 87, 116, 144, 172, 206, 255};
 
 constexpr uint64_t kEachByte = 0x0101010101010101; // a byte value broadcast by multiplying
 
@@ -297,9 +297,8 @@ void VDP_BuildLineSprites() {
 void VDP_ConvertPalette() {
     for (unsigned i = 0; i < vdp::kCramColours; ++i) {
         const uint16_t c = Vdp.cram[i];
-        Vdp.colour_table[i] = kColourLevels[(c >> 1) & 7] << 24 |
-                              kColourLevels[(c >> 5) & 7] << 16 | kColourLevels[(c >> 9) & 7] << 8 |
-                              0xFF;
+        Vdp.colour_table[i] = ColourLevels[(c >> 1) & 7] << 24 | ColourLevels[(c >> 5) & 7] << 16 |
+                              ColourLevels[(c >> 9) & 7] << 8 | 0xFF;
     }
     BuildPairColours();
 }

@@ -228,6 +228,67 @@ TEST(ArtLists, EveryStreamDecodesTheSameThroughTheQueue) {
     }
 }
 
+// Each list's streams in queueing order: where the first pattern goes, and the pattern
+// count and XOR mode of the stream's header.
+TEST(ArtLists, HoldTheirStreamsInOrder) {
+    struct Stream {
+        uint32_t vram;
+        uint32_t patterns;
+        bool xor_mode;
+    };
+    const std::vector<std::vector<Stream>> lists = {
+        {{0xF400, 10, true},
+         {0xD940, 24, true},
+         {0xFA80, 12, true},
+         {0xF640, 14, false},
+         {0xF2E0, 9, true}},
+        {},
+        {{0xB400, 96, true}},
+        {{0xABC0, 34, true}},
+        {{0x0000, 461, true},
+         {0x39A0, 369, true},
+         {0x6B00, 4, false},
+         {0x7A00, 24, true},
+         {0x8000, 68, false},
+         {0x8880, 55, true},
+         {0x8F60, 32, true},
+         {0x9360, 85, false},
+         {0x9E00, 29, false},
+         {0xA360, 8, true},
+         {0xA460, 16, false},
+         {0xA660, 14, true}},
+        {{0x7000, 14, true},
+         {0x71C0, 10, false},
+         {0x7300, 18, true},
+         {0x7540, 38, true},
+         {0xA1E0, 12, true},
+         {0x6980, 12, true}},
+        {{0x0000, 454, true}},
+        {},
+        {{0x0000, 663, true}},
+        {},
+        {{0x0000, 874, true}},
+        {},
+        {{0x0000, 882, true}},
+        {},
+        {{0x0000, 681, true}},
+        {},
+    };
+    for (size_t list = 0; list < lists.size(); ++list) {
+        SCOPED_TRACE("list " + std::to_string(list));
+        ASSERT_NE(ArtLists[list], nullptr);
+        ASSERT_EQ(ArtLists[list]->count, lists[list].size());
+        for (uint32_t e = 0; e < ArtLists[list]->count; ++e) {
+            SCOPED_TRACE("entry " + std::to_string(e));
+            const ArtListEntry& entry = ArtLists[list]->entries[e];
+            const uint32_t header = entry.source[0] << 8 | entry.source[1];
+            EXPECT_EQ(entry.vram, lists[list][e].vram);
+            EXPECT_EQ(header & 0x7FFF, lists[list][e].patterns);
+            EXPECT_EQ((header & 0x8000) != 0, lists[list][e].xor_mode);
+        }
+    }
+}
+
 // The lists that share VRAM (the title screen's; a level's two lists with the title
 // card's explosions and the game-over text on top) place their streams, by the pattern
 // counts in the stream headers, without overlap and clear of the name tables, the

@@ -61,6 +61,12 @@ TEST(TileArt, CodeDefinitionsFillTheirTableSpans) {
          {0x81, 0x01, 0x00, 0x82, 0x11, 0x01, 0xFF},
          {{0x00, 128, {1, 0x01}}, {0x80, 128, {1, 0x12}}}},
         {"no definitions", {0xFF}, {}},
+        // Length 0 with code 0 spans the whole table; a code of more bits than its length
+        // would reach past the table's end and is skipped.
+        {"length 0, code 0", {0x84, 0x20, 0x00, 0xFF}, {{0x00, 256, {0, 0x24}}}},
+        {"a code longer than its length",
+         {0x84, 0x22, 0x04, 0x31, 0x01, 0xFF},
+         {{0x80, 128, {1, 0x34}}}},
     };
     for (const DefinitionCase& c : cases) {
         SCOPED_TRACE(c.name);

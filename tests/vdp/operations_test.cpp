@@ -53,6 +53,26 @@ const OperationCase kCases[] = {
      },
      "VDP_WriteVRAM: Out-of-bounds\n",
      [] { return Vdp.vram_cursor == 1 && VramIs(0, 0x10000, kOldByte); }},
+    {"a write whose count would wrap the cursor around",
+     [] {
+         VDP_SeekVRAM(1);
+         VDP_WriteVRAM(kBytes, 0xFFFFFFFF);
+     },
+     "VDP_WriteVRAM: Out-of-bounds\n",
+     [] { return Vdp.vram_cursor == 1 && VramIs(0, 0x10000, kOldByte); }},
+    {"empty writes and fills: inside VRAM nothing happens, at its end they fail",
+     [] {
+         VDP_SeekVRAM(0xFFFF);
+         VDP_WriteVRAM(kBytes, 0);
+         VDP_FillVRAM(0, 0);
+         VDP_FillVRAM(7, 1);
+         VDP_WriteVRAM(kBytes, 0);
+         VDP_FillVRAM(7, 0);
+     },
+     "VDP_WriteVRAM: Out-of-bounds\nVDP_WriteVRAM: Out-of-bounds\n",
+     [] {
+         return Vdp.vram_cursor == 0x10000 && Vdp.vram[0xFFFF] == 7 && VramIs(0, 0xFFFF, kOldByte);
+     }},
     {"a fill stores the low byte and moves the cursor",
      [] {
          VDP_SeekVRAM(0x100);
@@ -100,6 +120,13 @@ const OperationCase kCases[] = {
          return Vdp.cram_cursor == 64 && Vdp.cram[62] == 0x2345 && Vdp.cram[63] == 0x2345 &&
                 Vdp.cram[61] == kOldColour;
      }},
+    {"a CRAM write whose count would wrap the cursor around",
+     [] {
+         VDP_SeekCRAM(1);
+         VDP_WriteCRAM(kColours, 0xFFFFFFFF);
+     },
+     "VDP_WriteCRAM: Out-of-bounds\n",
+     [] { return Vdp.cram_cursor == 1 && Vdp.cram[1] == kOldColour; }},
     {"a CRAM fill whose count would wrap the cursor around",
      [] {
          VDP_SeekCRAM(1);
