@@ -47,3 +47,9 @@ extern const uint8_t ArtList8_0Art[];  // 663 X, to 0x0000
 extern const uint8_t ArtList10_0Art[]; // 874 X, to 0x0000
 extern const uint8_t ArtList12_0Art[]; // 882 X, to 0x0000
 extern const uint8_t ArtList14_0Art[]; // 681 X, to 0x0000
+
+// In no list: the title card's own patterns, decoded by the level mode straight to
+// 0xB000 (pattern 0x580). At most 128 patterns, ending at the plane A name table
+// (0xC000); the explosions of list 2 are decoded over their upper part when the card
+// leaves.
+extern const uint8_t TitleCardArt[];

@@ -1,6 +1,7 @@
 // The compiled-in tables as the game receives them: the art streams decode to their
-// exact pattern counts in the right mode, the palettes, demos, icon and collision
-// shapes keep the values the game relies on.
+// exact pattern counts in the right mode, the title card's stream stops below plane A,
+// the animated level art has frames a block can show, the palettes, demos, icon and
+// collision shapes keep the values the game relies on.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,9 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
+#include "assets/data/anim_art.h"
 #include "assets/data/art_streams.h"
 #include "assets/data/collision_shapes.h"
 #include "assets/data/demo_streams.h"
@@ -70,6 +73,52 @@ TEST(ArtStreams, PatternZeroBlankUnderClearedPlanes) {
 
 uint16_t Word(const uint8_t* p, int i) {
     return uint16_t(p[2 * i] << 8 | p[2 * i + 1]);
+}
+
+// The first zone's animated art: every cell of a group's first frame is drawn (a block
+// cell finds its slot by looking like it) and unlike the others, and every frame shows
+// something the one before it did not.
+TEST(AnimatedArt, FirstFramesDistinctAndEveryFrameNew) {
+    const struct {
+        const uint8_t* frames;
+        int count, patterns;
+    } groups[] = {{ArtAnimFramesA, anim_art::kFramesA, anim_art::kPatternsA},
+                  {ArtAnimFramesB, anim_art::kFramesB, anim_art::kPatternsB},
+                  {ArtAnimFramesC, anim_art::kFramesC, anim_art::kPatternsC}};
+    const uint8_t blank[32] = {};
+    for (int g = 0; g < 3; g++) {
+        const int bytes = groups[g].patterns * 32;
+        std::set<std::vector<uint8_t>> first;
+        for (int k = 0; k < groups[g].patterns; k++) {
+            const uint8_t* p = groups[g].frames + k * 32;
+            EXPECT_NE(std::memcmp(p, blank, 32), 0) << "group " << g << " pattern " << k;
+            first.insert(std::vector<uint8_t>(p, p + 32));
+        }
+        EXPECT_EQ(first.size(), size_t(groups[g].patterns)) << "group " << g;
+        for (int f = 1; f < groups[g].count; f++)
+            for (int e = 0; e < f; e++)
+                EXPECT_NE(std::memcmp(groups[g].frames + f * bytes, groups[g].frames + e * bytes,
+                                      size_t(bytes)),
+                          0)
+                    << "group " << g << ": frames " << e << " and " << f;
+    }
+}
+
+// The title card's patterns, decoded at 0xB000, end before the plane A name table at
+// 0xC000.
+TEST(ArtStreams, TitleCardArtEndsBelowPlaneA) {
+    int patterns = (TitleCardArt[0] << 8 | TitleCardArt[1]) & 0x7FFF;
+    EXPECT_GT(patterns, 0);
+    EXPECT_LE(patterns, 128);
+    std::memset(Vdp.vram, 0xCC, sizeof Vdp.vram);
+    VDP_SeekVRAM(0xB000);
+    Decomp_TileArt(TitleCardArt);
+    EXPECT_EQ(Vdp.vram_cursor, uint32_t(0xB000 + patterns * 32));
+    EXPECT_LE(Vdp.vram_cursor, 0xC000u);
+    EXPECT_EQ(Vdp.vram[0xC000], 0xCC);
+    // Whole pieces: four patterns a glyph, sixteen for the oval, so letter k starts at
+    // pattern 4k.
+    EXPECT_EQ(patterns % 4, 0);
 }
 
 TEST(Palettes, FixedColoursAndLevels) {

@@ -1,8 +1,9 @@
 // The level tools as a level designer meets them. Every act a game path can select
 // renders through zorvan-levelview without a VDP range fault. zorvan-level compiles a
-// small zone made from a copy of a real one, and refuses each break of the formats'
-// limits with a message naming the file and the place; a layer stored as base64 and
-// zlib compiles to the same tables as the CSV one.
+// small zone made from a copy of a real one, gives block cells drawn like animated art
+// the animation's slots, and refuses each break of the formats' limits with a message
+// naming the file and the place; a layer stored as base64 and zlib compiles to the
+// same tables as the CSV one.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -260,6 +261,111 @@ TEST_F(FixtureZone, PlacementsAtOneXKeepTheirMapOrder) {
     EXPECT_EQ(order, expected);
 }
 
+// ------------------------------------------------------------------ animated art
+
+// An 8x8 cell with every pixel drawn, unlike itself mirrored either way.
+uint8_t TestCell(int x, int y) {
+    return uint8_t(1 + (x * 3 + y * 5 + x * y) % 15);
+}
+
+// Cell (cx, cy) of block n of an image 16 blocks wide.
+uint8_t& BlockCellPixel(Indexed& img, int n, int cx, int cy, int x, int y) {
+    return img
+        .pixels[size_t(n / 16 * 16 + cy * 8 + y) * img.width + size_t(n % 16 * 16 + cx * 8 + x)];
+}
+
+// Gives the fixture zone one animated group "FixtureFrames" of one pattern at slot
+// `first`, its frames (8x8 each, stacked) drawn by pixel(frame, x, y) -> index.
+void AddAnimated(FixtureZone& f, int frames, int first,
+                 const std::function<uint8_t(int, int, int)>& pixel) {
+    Indexed img = ReadPng(f.zone / "blocks.png");
+    img.width = 8;
+    img.height = png_uint_32(8 * frames);
+    img.pixels.assign(size_t(8 * 8 * frames), 0);
+    for (int fr = 0; fr < frames; fr++)
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++)
+                img.pixels[size_t(fr * 8 + y) * 8 + size_t(x)] = pixel(fr, x, y);
+    WritePng(f.root / "frames.png", img);
+    json m = ReadJson(f.root / "zones.json");
+    m["zones"][0]["animated"] = json::array({{{"name", "FixtureFrames"},
+                                              {"png", "frames.png"},
+                                              {"frames", frames},
+                                              {"patterns", 1},
+                                              {"first_pattern", first}}});
+    WriteJson(f.root / "zones.json", m);
+}
+
+uint16_t BlockWord(const std::vector<uint8_t>& blocks, int block, int cell) {
+    return uint16_t(blocks[size_t(block * 8 + cell * 2)] << 8 |
+                    blocks[size_t(block * 8 + cell * 2 + 1)]);
+}
+
+// A block cell drawn like a cell of an animated group's first frame shows the group's
+// slot, in its own line and with the mirror it is drawn with; the same shape in another
+// line is ordinary art. The frames are written one after another as raw patterns.
+TEST_F(FixtureZone, AnimatedCellsShowTheirSlots) {
+    Indexed img = ReadPng(zone / "blocks.png");
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++) {
+            BlockCellPixel(img, 413, 0, 0, x, y) = uint8_t(16 + TestCell(x, y));     // as drawn
+            BlockCellPixel(img, 412, 1, 0, x, y) = uint8_t(16 + TestCell(7 - x, y)); // mirrored
+            BlockCellPixel(img, 411, 0, 1, x, y) = uint8_t(32 + TestCell(x, y));     // line 2
+        }
+    WritePng(zone / "blocks.png", img);
+    AddAnimated(*this, 2, 900, [](int f, int x, int y) {
+        return uint8_t(16 + (f ? TestCell(y, x) : TestCell(x, y)));
+    });
+    RunResult r = Compile();
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<uint8_t> blocks = GeneratedBytes(root / "level_data.cpp", "Zone0Blocks");
+    ASSERT_EQ(blocks.size(), 414u * 8);
+    EXPECT_EQ(BlockWord(blocks, 413, 0), 0x2000 | 900);
+    EXPECT_EQ(BlockWord(blocks, 412, 1), 0x2000 | 0x0800 | 900);
+    uint16_t other = BlockWord(blocks, 411, 2);
+    EXPECT_EQ(other & 0x6000, 0x4000);
+    EXPECT_LT(other & 0x7FF, 874);
+    std::vector<uint8_t> frames = GeneratedBytes(root / "level_data.cpp", "FixtureFrames");
+    ASSERT_EQ(frames.size(), 64u);
+    for (int f = 0; f < 2; f++)
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++) {
+                uint8_t byte = frames[size_t(f * 32 + y * 4 + x / 2)];
+                EXPECT_EQ((x & 1) ? byte & 15 : byte >> 4, f ? TestCell(y, x) : TestCell(x, y))
+                    << "frame " << f << " pixel " << x << "," << y;
+            }
+}
+
+// The first drawn cell of a block of the fixture's background layout, as image indices.
+std::vector<uint8_t> BackgroundCell(FixtureZone& f) {
+    json bg = ReadJson(f.zone / "bg.tmj");
+    json sheet = ReadJson(f.zone / "chunks.tmj");
+    const json& layout = FixtureZone::Layer(bg, "background")["data"];
+    const json& cells = FixtureZone::Layer(sheet, "blocks");
+    int width = cells["width"].get<int>();
+    Indexed img = ReadPng(f.zone / "blocks.png");
+    for (const json& g : layout) {
+        int chunk = g.get<int>() & 0xFFFFFFF;
+        if (!chunk) continue;
+        for (int i = 0; i < 256; i++) {
+            int x = (chunk - 1) % 10 * 16 + i % 16, y = (chunk - 1) / 10 * 16 + i / 16;
+            int block = int(cells["data"][size_t(y * width + x)].get<uint32_t>() & 0xFFFFFFF) - 1;
+            if (block <= 0) continue;
+            for (int c = 0; c < 4; c++) {
+                std::vector<uint8_t> cell;
+                bool drawn = false;
+                for (int py = 0; py < 8; py++)
+                    for (int px = 0; px < 8; px++) {
+                        cell.push_back(BlockCellPixel(img, block, c & 1, c >> 1, px, py));
+                        drawn |= (cell.back() & 15) != 0;
+                    }
+                if (drawn) return cell;
+            }
+        }
+    }
+    return {};
+}
+
 struct Rejection {
     const char* name;
     std::function<void(FixtureZone&)> edit;
@@ -450,6 +556,30 @@ const Rejection kRejections[] = {
          WritePng(f.zone / "collision.png", img);
      },
      "collision.png", "block 1: its drawn collision is no shape of the collision table"},
+    {"animated slots inside the level art",
+     [](FixtureZone& f) {
+         AddAnimated(f, 2, 870, [](int, int x, int y) { return uint8_t(16 + TestCell(x, y)); });
+     },
+     "zones.json", "animated art FixtureFrames: patterns 870..870 lie inside the level art's 874"},
+    {"animated first frame with a blank cell",
+     [](FixtureZone& f) {
+         AddAnimated(f, 2, 900,
+                     [](int fr, int x, int y) { return uint8_t(fr ? 16 + TestCell(x, y) : 0); });
+     },
+     "frames.png", "frame 0, cell 0: is blank"},
+    {"animated cell in another line in a later frame",
+     [](FixtureZone& f) {
+         AddAnimated(f, 2, 900,
+                     [](int fr, int x, int y) { return uint8_t((fr ? 32 : 16) + TestCell(x, y)); });
+     },
+     "frames.png", "frame 1, cell 0: is drawn in palette line 2, frame 0 in line 1"},
+    {"background block showing animated art",
+     [](FixtureZone& f) {
+         std::vector<uint8_t> cell = BackgroundCell(f);
+         ASSERT_EQ(cell.size(), 64u);
+         AddAnimated(f, 2, 900, [cell](int, int x, int y) { return cell[size_t(y * 8 + x)]; });
+     },
+     "blocks.png", "of FixtureFrames; the background's blocks are also drawn on the title"},
 };
 
 class Rejections : public FixtureZone, public ::testing::WithParamInterface<size_t> {};

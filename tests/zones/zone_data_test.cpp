@@ -2,16 +2,19 @@
 // words with bits 10 and 15 clear and block numbers inside the zone's blocks, a blank
 // block 0 and pattern 0, chunk 1 starting with word 0, alternate-path cells only where
 // the second path exists, the loop and tunnel cells of the first zone, the full-square
-// blocks past zone 0's collision entries, a title backdrop drawn from the first art
+// blocks past zone 0's collision entries, the first zone's level art ending below its
+// animated slots, a title backdrop drawn from the first art
 // stream alone, background rows that repeat every 512 pixels where they scroll freely,
 // ground under every start position, and well-formed placement lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
 
 #include "assets/art_queue.h"
+#include "assets/data/anim_art.h"
 #include "assets/data/collision_shapes.h"
 #include "assets/data/zone_tables.h"
 #include "assets/decomp.h"
@@ -120,6 +123,42 @@ TEST(ZoneData, FirstZoneBlocksPastItsCollisionEntriesAreFullSquares) {
     for (int block : {417, 418, 421, 422})
         EXPECT_EQ(zone0[block], 255) << block;
     EXPECT_EQ(CollisionIndexTable[6], nullptr);
+}
+
+// The first zone's level art ends below the animated slots, so decoding it never
+// overwrites them; every block cell past the level art shows one of the slots, and
+// each group is shown by some block.
+TEST(ZoneData, FirstZoneLevelArtKeepsClearOfTheAnimatedSlots) {
+    const int slots_begin = anim_art::kVramB / 32; // 860: the lowest slot
+    int level_end = 0;
+    for (int e = 0; e < 2; e++) {
+        const ArtListEntry& entry = ArtLists[4]->entries[e];
+        int patterns = (entry.source[0] << 8 | entry.source[1]) & 0x7FFF;
+        level_end = std::max(level_end, int(entry.vram / 32) + patterns);
+    }
+    EXPECT_EQ(level_end, 830);
+    EXPECT_LE(level_end, slots_begin);
+    const struct {
+        int first, count;
+    } groups[] = {{anim_art::kVramA / 32, anim_art::kPatternsA},
+                  {anim_art::kVramB / 32, anim_art::kPatternsB},
+                  {anim_art::kVramC / 32, anim_art::kPatternsC}};
+    LoadZone(0);
+    int shown[3] = {0, 0, 0}, stray = 0;
+    for (int b = 0; b < kBlockCounts[0]; b++)
+        for (int cell = 0; cell < 4; cell++) {
+            int pattern = BE16(BlockTable + b * 8 + cell * 2) & 0x7FF;
+            if (pattern < level_end) continue;
+            bool slot = false;
+            for (int g = 0; g < 3; g++)
+                if (pattern >= groups[g].first && pattern < groups[g].first + groups[g].count)
+                    shown[g]++, slot = true;
+            stray += !slot;
+            EXPECT_TRUE(slot) << "block " << b << " cell " << cell << ": pattern " << pattern;
+        }
+    EXPECT_EQ(stray, 0);
+    for (int g = 0; g < 3; g++)
+        EXPECT_GT(shown[g], 0) << "group " << char('A' + g);
 }
 
 TEST(ZoneData, TitleBackdropUsesOnlyTheFirstStream) {

@@ -388,6 +388,102 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
     return out;
 }
 
+std::vector<AnimGroup> Level_ReadAnimated(const std::string& manifest, const std::string& root,
+                                          const json& zone, size_t capacity,
+                                          std::vector<std::string>* read) {
+    std::vector<AnimGroup> groups;
+    if (!zone.contains("animated")) return groups;
+    for (const json& g : zone.at("animated")) {
+        AnimGroup a;
+        a.name = g.at("name").get<std::string>();
+        a.file = Join(root, g.at("png").get<std::string>());
+        a.frames = g.at("frames").get<int>();
+        a.patterns = g.at("patterns").get<int>();
+        a.first = g.at("first_pattern").get<int>();
+        std::string place = "animated art " + a.name;
+        std::string range =
+            "patterns " + std::to_string(a.first) + ".." + std::to_string(a.first + a.patterns - 1);
+        if (a.frames < 1 || a.patterns < 1)
+            Content_Fail(manifest, place, "needs at least one frame of one pattern");
+        if (a.first < int(capacity))
+            Content_Fail(manifest, place,
+                         range + " lie inside the level art's " + std::to_string(capacity) +
+                             " patterns, which would be drawn over them");
+        if (a.first + a.patterns > 0x800)
+            Content_Fail(manifest, place, range + " run past VRAM's 2048 patterns");
+        for (const AnimGroup& o : groups)
+            if (a.first < o.first + o.patterns && o.first < a.first + a.patterns)
+                Content_Fail(manifest, place, range + " overlap the slots of " + o.name);
+        read->push_back(a.file);
+        tools::IndexedImage img = tools::Png_ReadIndexed(a.file);
+        if (img.width % 8 || img.height % 8 || img.width == 0)
+            Content_Fail(a.file, "", "must be a whole number of 8x8 cells wide and tall");
+        int per_row = img.width / 8;
+        int cells = per_row * (img.height / 8);
+        if (cells != a.frames * a.patterns)
+            Content_Fail(a.file, "",
+                         "holds " + std::to_string(cells) + " cells; " + std::to_string(a.frames) +
+                             " frames of " + std::to_string(a.patterns) + " patterns need " +
+                             std::to_string(a.frames * a.patterns));
+        for (int i = 0; i < cells; i++) {
+            int x0 = (i % per_row) * 8, y0 = (i / per_row) * 8;
+            int f = i / a.patterns, k = i % a.patterns;
+            std::string cell = "frame " + std::to_string(f) + ", cell " + std::to_string(k);
+            int line = -1;
+            tools::Pattern p{};
+            for (int y = 0; y < 8; y++) {
+                for (int x = 0; x < 8; x++) {
+                    uint8_t v = img.At(x0 + x, y0 + y);
+                    std::string pixel = cell + ", pixel (" + std::to_string(x0 + x) + ", " +
+                                        std::to_string(y0 + y) + ")";
+                    if (v >= 64)
+                        Content_Fail(a.file, pixel,
+                                     "colour index " + std::to_string(v) +
+                                         " is past the four palette lines");
+                    if ((v & 15) == 0) continue;
+                    if (line >= 0 && line != v / 16)
+                        Content_Fail(a.file, pixel,
+                                     "mixes palette lines " + std::to_string(line) + " and " +
+                                         std::to_string(v / 16) + " in one 8x8 cell");
+                    line = v / 16;
+                    tools::Pattern_SetPixel(p, x, y, v & 15);
+                }
+            }
+            if (f == 0) {
+                if (line < 0)
+                    Content_Fail(a.file, cell,
+                                 "is blank: a block cell showing it could not be told from an "
+                                 "empty one");
+                a.lines.push_back(line);
+            } else if (line >= 0 && line != a.lines[size_t(k)]) {
+                Content_Fail(a.file, cell,
+                             "is drawn in palette line " + std::to_string(line) +
+                                 ", frame 0 in line " + std::to_string(a.lines[size_t(k)]) +
+                                 "; a block cell shows every frame in one line");
+            }
+            a.cells.push_back(p);
+        }
+        groups.push_back(std::move(a));
+    }
+    // A block cell names its slot by looking like a cell of frame 0, mirrored or not: no
+    // two slots may look alike.
+    std::map<std::pair<tools::Pattern, int>, std::pair<size_t, int>> seen;
+    for (size_t g = 0; g < groups.size(); g++)
+        for (int k = 0; k < groups[g].patterns; k++)
+            for (int m = 0; m < 4; m++) {
+                auto key =
+                    std::make_pair(tools::Pattern_Flip(groups[g].cells[size_t(k)], m & 1, m & 2),
+                                   groups[g].lines[size_t(k)]);
+                auto [it, fresh] = seen.emplace(key, std::make_pair(g, k));
+                if (!fresh && it->second != std::make_pair(g, k))
+                    Content_Fail(groups[g].file, "frame 0, cell " + std::to_string(k),
+                                 "looks like cell " + std::to_string(it->second.second) + " of " +
+                                     groups[it->second.first].name + (m ? " mirrored" : "") +
+                                     ": a block cell drawn so could show either slot");
+            }
+    return groups;
+}
+
 namespace {
 
 struct ZoneFacts {
@@ -426,6 +522,31 @@ void CompileArt(const LevelManifest& m, const json& z, CompiledZone& out,
                 bg_block[words[size_t(c - 1) * kChunkWords + size_t(i)] & 0x3FF] = true;
     bg_block[0] = true;
 
+    size_t capacity = 0;
+    std::vector<size_t> counts;
+    for (const json& s : z.at("streams")) {
+        out.stream_names.push_back(s.at("name").get<std::string>());
+        counts.push_back(s.at("patterns").get<size_t>());
+        capacity += counts.back();
+    }
+
+    // Animated art: a block cell drawn like a cell of a group's first frame shows that
+    // group's slot (mirrored as drawn), whose pattern the animation rewrites.
+    out.animated = Level_ReadAnimated(m.file, m.root, z, capacity, &out.read);
+    struct Slot {
+        uint16_t number, flips;
+        const AnimGroup* group;
+    };
+    std::map<std::pair<tools::Pattern, int>, Slot> slots;
+    for (const AnimGroup& a : out.animated)
+        for (int k = 0; k < a.patterns; k++)
+            for (int mirror = 0; mirror < 4; mirror++)
+                slots.emplace(
+                    std::make_pair(tools::Pattern_Flip(a.cells[size_t(k)], mirror & 1, mirror & 2),
+                                   a.lines[size_t(k)]),
+                    Slot{uint16_t(a.first + k),
+                         uint16_t((mirror & 1 ? 0x0800 : 0) | (mirror & 2 ? 0x1000 : 0)), &a});
+
     // Patterns: flip-aware de-duplication, the background's blocks first.
     tools::PatternSet set;
     set.Add(tools::Pattern{}, true, nullptr);
@@ -444,19 +565,26 @@ void CompileArt(const LevelManifest& m, const json& z, CompiledZone& out,
         for (int c = 0; c < 4; c++) {
             int cx = c & 1, cy = c >> 1;
             int line = CellLine(b, cx, cy, art_file, n);
-            uint16_t flips = 0;
-            uint16_t number = set.Add(CellPattern(b, cx, cy), true, &flips);
+            uint16_t flips = 0, number = 0;
+            tools::Pattern pattern = CellPattern(b, cx, cy);
+            auto slot = tools::Pattern_IsEmpty(pattern) ? slots.end()
+                                                        : slots.find(std::make_pair(pattern, line));
+            if (slot != slots.end()) {
+                if (i < bg_blocks)
+                    Content_Fail(art_file, BlockName(n),
+                                 "shows pattern " + std::to_string(slot->second.number) + " of " +
+                                     slot->second.group->name +
+                                     "; the background's blocks are also drawn on the title, "
+                                     "where nothing animates");
+                number = slot->second.number;
+                flips = slot->second.flips;
+            } else {
+                number = set.Add(pattern, true, &flips);
+            }
             cell_words[size_t(n)][size_t(c)] =
                 uint16_t((b.priority ? 0x8000 : 0) | (line << 13) | flips | number);
         }
         if (i + 1 == bg_blocks) bg_patterns = set.patterns.size();
-    }
-    size_t capacity = 0;
-    std::vector<size_t> counts;
-    for (const json& s : z.at("streams")) {
-        out.stream_names.push_back(s.at("name").get<std::string>());
-        counts.push_back(s.at("patterns").get<size_t>());
-        capacity += counts.back();
     }
     if (set.patterns.size() > capacity)
         Content_Fail(art_file, "",
@@ -590,6 +718,11 @@ void Level_WriteSources(const std::vector<CompiledZone>& zones, const std::strin
     tools::TableSource src(source_name);
     src.Include("level_data.h");
     src.Include("assets/data/art_streams.h");
+    for (const CompiledZone& z : zones)
+        if (!z.animated.empty()) {
+            src.Include("assets/data/anim_art.h");
+            break;
+        }
     std::vector<uint8_t> collision;
     std::string offsets;
     for (const CompiledZone& z : zones) {
@@ -606,6 +739,8 @@ void Level_WriteSources(const std::vector<CompiledZone>& zones, const std::strin
             src.Bytes(p + "Chunks", z.chunks_packed, z.chunks_packed.size());
             for (size_t s = 0; s < z.streams.size(); s++)
                 src.Bytes(z.stream_names[s], tools::TileArt_Encode(z.streams[s], true));
+            for (const AnimGroup& a : z.animated)
+                src.Bytes(a.name, tools::Patterns_Bytes(a.cells), a.cells.size() * 32);
             for (const auto& [name, bytes] : z.layouts) {
                 h += "extern const uint8_t " + p + "Layout_" + name + "[" +
                      std::to_string(bytes.size()) + "];\n";

@@ -60,6 +60,20 @@ struct ZoneSources {
     std::map<std::string, ObjectKind> kinds;
 };
 
+// A group of animated level art: `frames` frames of `patterns` patterns each, written
+// over the pattern slots `first` .. `first` + `patterns` - 1 while the zone is played.
+// The picture's 8x8 cells are read left to right, top to bottom: frame f is cells
+// f * patterns onwards. Each cell keeps one palette line in every frame.
+struct AnimGroup {
+    std::string name; // the C++ table of the frames
+    std::string file;
+    int frames = 0;
+    int patterns = 0;
+    int first = 0;
+    std::vector<tools::Pattern> cells; // frames * patterns
+    std::vector<int> lines;            // frame 0's palette line of each slot
+};
+
 struct CompiledZone {
     int zone = 0;
     bool own_art = true; // false: uses another zone's blocks and chunks
@@ -72,6 +86,7 @@ struct CompiledZone {
     std::vector<std::string> stream_names;
     std::vector<std::vector<tools::Pattern>> streams;
     std::vector<uint8_t> collision;                         // the zone's own entries
+    std::vector<AnimGroup> animated;                        // the zone's animated art
     std::map<std::string, std::vector<uint8_t>> layouts;    // map name -> stream
     std::map<std::string, std::vector<uint8_t>> placements; // map name -> list
     std::vector<std::string> read;                          // source files, for the depfile
@@ -114,6 +129,14 @@ std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string
 std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
                                           const std::map<std::string, ObjectKind>& kinds,
                                           std::vector<std::string>* read = nullptr);
+
+// Reads a zone's animated art groups (the manifest's "animated" list; paths relative to
+// `root`) and checks them: whole frames, non-blank cells in frame 0 that no two slots
+// share (mirrors included), one palette line per cell in every frame, slots past the
+// level art's `capacity` patterns that do not overlap.
+std::vector<AnimGroup> Level_ReadAnimated(const std::string& manifest, const std::string& root,
+                                          const nlohmann::json& zone, size_t capacity,
+                                          std::vector<std::string>* read);
 
 // Writes level_data.h and level_data.cpp.
 void Level_WriteSources(const std::vector<CompiledZone>& zones, const std::string& header,

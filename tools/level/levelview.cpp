@@ -1,13 +1,14 @@
 // zorvan-levelview ZONE ACT OUT.png [--collision] [--scale N] [--zoom N] [--region X,Y,W,H]
 // Renders a whole act to one picture from the compiled tables, the way the game shows
 // it: the level is loaded with the game's own loaders (chunks, blocks, layouts), the
-// zone's art lists are decoded into VRAM by the game's tile-art decoder, the colours are
-// the zone's palette, and each pixel is looked up through layout, chunk word, block
-// cell word and pattern with every mirror applied. The background is drawn behind the
+// zone's art lists are decoded into VRAM by the game's tile-art decoder (the first
+// zone's animated slots get their first frames), the colours are the zone's palette,
+// and each pixel is looked up through layout, chunk word, block cell word and pattern
+// with every mirror applied. The background is drawn behind the
 // foreground from the background layout (not scrolled, repeated; the first zone's
 // one-chunk background placed where a camera resting on the ground would show it),
-// low-priority cells under high ones. --collision tints every solid block by its solidity bits (red: all sides,
-// green: floors only, orange: walls and ceilings only) where its shape is solid.
+// low-priority cells under high ones. --collision tints every solid block by its solidity bits
+// (red: all sides, green: floors only, orange: walls and ceilings only) where its shape is solid.
 // --scale N draws every Nth pixel (a smaller picture for quick looks and tests);
 // --region X,Y,W,H draws only that part of the act, --zoom N enlarges each pixel.
 // VDP range faults print their usual line ("...: Out-of-bounds") on standard output.
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "assets/art_queue.h"
+#include "assets/data/anim_art.h"
 #include "assets/data/collision_shapes.h"
 #include "assets/data/zone_tables.h"
 #include "assets/decomp.h"
@@ -111,6 +113,21 @@ int Render(const View& v, const std::string& out) {
     CollisionIndex = CollisionIndexTable[art_zone];
     LoadArtList(ZoneHeaderTable[art_zone].first_art_list);
     LoadArtList(ZoneHeaderTable[art_zone].second_art_list);
+    if (art_zone == 0) {
+        // The animated slots hold their groups' first frames, as the first frame of play
+        // uploads them.
+        const struct {
+            const uint8_t* frames;
+            uint16_t vram;
+            int patterns;
+        } groups[] = {{ArtAnimFramesA, anim_art::kVramA, anim_art::kPatternsA},
+                      {ArtAnimFramesB, anim_art::kVramB, anim_art::kPatternsB},
+                      {ArtAnimFramesC, anim_art::kVramC, anim_art::kPatternsC}};
+        for (const auto& g : groups) {
+            VDP_SeekVRAM(g.vram);
+            VDP_WriteVRAM(g.frames, uint32_t(g.patterns) * anim_art::kPatternBytes);
+        }
+    }
     int palette = ZoneHeaderTable[v.zone].palette;
     if (ZoneAct == 0x0103) palette = 12;
     if (ZoneAct == 0x0501 || ZoneAct == 0x0502) palette = 14;
@@ -144,20 +161,25 @@ int Render(const View& v, const std::string& out) {
         int full_w = (layouts.foreground[0] + 1) * 256, full_h = (layouts.foreground[1] + 1) * 256;
         auto surface = [&](int x) {
             int y = 0;
-            while (y < full_h && !BlockPixel(ChunkWord(0, x, y), x, y).colour) y++;
+            while (y < full_h && !BlockPixel(ChunkWord(0, x, y), x, y).colour)
+                y++;
             return y;
         };
         const LevelLimits& limits = LevelLimitsTable[v.zone * 4 + v.act];
         auto top_for = [&](int from, int to) {
             std::vector<int> heights;
-            for (int x = from; x < to; x += 16) heights.push_back(surface(x));
+            for (int x = from; x < to; x += 16)
+                heights.push_back(surface(x));
             std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
-            int camera = std::clamp(heights[heights.size() / 2] - 115, int(limits.top), int(limits.bottom));
+            int camera =
+                std::clamp(heights[heights.size() / 2] - 115, int(limits.top), int(limits.bottom));
             return camera - std::max(0, 32 - ((camera >> 5) & 63));
         };
         int region_top = v.region[2] > 0 ? top_for(x0, std::min(full_w, x0 + width)) : 0;
         for (int x = 0; x < full_w; x += 16)
-            bg_top.push_back(v.region[2] > 0 ? region_top : top_for(x & ~511, std::min(full_w, (x & ~511) + 512)));
+            bg_top.push_back(v.region[2] > 0
+                                 ? region_top
+                                 : top_for(x & ~511, std::min(full_w, (x & ~511) + 512)));
     }
     for (int oy = 0; oy < h; oy++) {
         for (int ox = 0; ox < w; ox++) {
@@ -166,7 +188,8 @@ int Render(const View& v, const std::string& out) {
             Pixel f = BlockPixel(fw, x, y);
             Pixel b{0, false};
             if (background) {
-                int by = bg_top.empty() ? y % bg_height : std::clamp(y - bg_top[size_t(x / 16)], 0, 255);
+                int by =
+                    bg_top.empty() ? y % bg_height : std::clamp(y - bg_top[size_t(x / 16)], 0, 255);
                 int bx = x % bg_width;
                 b = BlockPixel(ChunkWord(kLayoutBgColumn, bx, by), bx, by);
             }

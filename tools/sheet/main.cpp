@@ -2,6 +2,7 @@
 // is built with and decoded by the game's own decoder.
 //   zorvan-sheet NAME OUT.png [--palette N] [--line L]
 // NAME is a tile-art stream (e.g. ArtList4_3Art): every pattern, numbered, 16 to a
+// row; a table of raw patterns (e.g. ArtAnimFramesB): every pattern, one frame to a
 // row; or a sprite's mappings (e.g. RingMappings): every frame drawn around its
 // origin (the cross), numbered. Colours come from entry N of the palette table (default
 // 3, line 0); pattern art uses palette line L (default: the palette's first line).
@@ -82,10 +83,17 @@ void Checker(Canvas& c, int x0, int y0, int w, int h) {
 }
 
 int PatternSheet(const SheetTable& t, const Colours& colours, int line, const std::string& out) {
-    int count = (t.art[0] << 8 | t.art[1]) & 0x7FFF;
+    int count = 0, columns = 16;
     VDP_SeekVRAM(0);
-    Decomp_TileArt(t.art);
-    const int cell = 8 * kScale + 4, label = 8, columns = 16;
+    if (t.art_raw) {
+        count = t.patterns;
+        columns = t.per_row > 0 ? t.per_row : 16;
+        VDP_WriteVRAM(t.art, uint32_t(count) * 32);
+    } else {
+        count = (t.art[0] << 8 | t.art[1]) & 0x7FFF;
+        Decomp_TileArt(t.art);
+    }
+    const int cell = 8 * kScale + 4, label = 8;
     int rows = (count + columns - 1) / columns;
     Canvas c(columns * cell + 4, rows * (cell + label) + 4);
     for (int i = 0; i < count; i++) {

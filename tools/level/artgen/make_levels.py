@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the editable level sources of all zones under content/level/: each zone's
 block images (art and drawn collision), block tileset, chunk sheet, act and background
-maps with their object layers, and the shared editor tilesets.
+maps with their object layers, and the shared editor tilesets; the first zone's
+animated art frames under content/animart/, and the title card's art in content/art/.
 
 Run by hand from anywhere: python3 tools/level/artgen/make_levels.py
 The outputs are committed; edit them in Tiled (or change this generator and rerun)."""
@@ -15,6 +16,7 @@ import levelkit as lk  # noqa: E402
 import meadow  # noqa: E402
 import others  # noqa: E402
 import terrain  # noqa: E402
+import title_card  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 OUT = os.path.join(ROOT, "content", "level")
@@ -72,6 +74,17 @@ def write_palette(number, palette):
         f.write('{\n  "parts": [\n    "zone0_terrain.json",\n    "zone0_bg.json"\n  ]\n}\n')
 
 
+def write_animart(palette):
+    """content/animart: the first zone's animated art, each group's frames stacked top
+    to bottom in one picture, in the zone's 64-colour block palette."""
+    folder = os.path.join(ROOT, "content", "animart")
+    for name, frames in meadow.anim_groups():
+        w, h = len(frames[0][0]), len(frames[0])
+        px = bytearray(c for f in frames for row in f for c in row)
+        lk.write_png(os.path.join(folder, name), w, h * len(frames), px, palette,
+                     transparent=(0, 16, 32, 48))
+
+
 def write_zone(number, zone, palette, blocks_count, acts, backgrounds, extra_objects=None):
     zd = os.path.join(OUT, f"zone{number}")
     zone.kit.finish(blocks_count)
@@ -95,6 +108,8 @@ def main():
     z0["acts"]["zone6"] = (z0["twin"], [meadow.twin_object(1600)])
     extra = {f"zone6_act{n}": [meadow.twin_object(200 * n)] for n in (1, 2, 3)}
     write_zone(0, z0["zone"], meadow.palette(), 439, z0["acts"], z0["backgrounds"], extra)
+    write_animart(meadow.palette())
+    title_card.write()
     for n, z in others.build_all():
         write_zone(n, z["zone"], z["palette"], z["blocks"], z["acts"], z["backgrounds"], z.get("extra"))
 
