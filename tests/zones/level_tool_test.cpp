@@ -66,6 +66,26 @@ TEST(LevelView, EverySelectableActRendersWithoutRangeFaults) {
     fs::remove_all(dir);
 }
 
+// A region reaching past the act is refused with a message, not drawn from past the
+// end of the act's tables.
+TEST(LevelView, RegionOutsideTheActIsRefused) {
+    fs::path png = fs::temp_directory_path() /
+                   ("zorvan-levelview-region-" + std::to_string(getpid()) + ".png");
+    // Zone 0 act 0 is 48 x 5 chunks: 12,288 x 1,280 pixels.
+    const char* regions[] = {"12200,760,280,140", "0,1200,100,100", "100,100,50,0"};
+    for (const char* region : regions) {
+        RunResult r = Execute(kBinary + "/tools/level/zorvan-levelview 0 0 " + png.string() +
+                              " --region " + region);
+        EXPECT_EQ(r.status, 2) << region << ": " << r.out;
+        EXPECT_NE(r.out.find("is not inside zone 0 act 0 (12288 x 1280 pixels)"), std::string::npos)
+            << region << ": " << r.out;
+    }
+    RunResult inside = Execute(kBinary + "/tools/level/zorvan-levelview 0 0 " + png.string() +
+                               " --region 12188,1180,100,100");
+    EXPECT_EQ(inside.status, 0) << inside.out;
+    fs::remove(png);
+}
+
 // ------------------------------------------------------------------ the fixture zone
 
 json ReadJson(const fs::path& p) {

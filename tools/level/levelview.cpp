@@ -10,7 +10,8 @@
 // low-priority cells under high ones. --collision tints every solid block by its solidity bits
 // (red: all sides, green: floors only, orange: walls and ceilings only) where its shape is solid.
 // --scale N draws every Nth pixel (a smaller picture for quick looks and tests);
-// --region X,Y,W,H draws only that part of the act, --zoom N enlarges each pixel.
+// --region X,Y,W,H draws only that part of the act (it must lie inside the act), --zoom
+// N enlarges each pixel.
 // VDP range faults print their usual line ("...: Out-of-bounds") on standard output.
 #include <algorithm>
 #include <cstdio>
@@ -138,6 +139,15 @@ int Render(const View& v, const std::string& out) {
     int width = (layouts.foreground[0] + 1) * 256, height = (layouts.foreground[1] + 1) * 256;
     int x0 = 0, y0 = 0;
     if (v.region[2] > 0) {
+        // Only the act itself: the background's placement is worked out along its width.
+        if (v.region[3] <= 0 || v.region[0] + v.region[2] > width ||
+            v.region[1] + v.region[3] > height) {
+            std::printf("zorvan-levelview: region %d,%d,%d,%d is not inside zone %d act %d "
+                        "(%d x %d pixels)\n",
+                        v.region[0], v.region[1], v.region[2], v.region[3], v.zone, v.act, width,
+                        height);
+            return 2;
+        }
         x0 = v.region[0], y0 = v.region[1];
         width = v.region[2], height = v.region[3];
     }
