@@ -93,7 +93,9 @@ GLYPHS = {
 
 def letters():
     """The letters on the cards, in the order of the sheet: ZONE's first, then the rest of
-    the names' letters in order of first use."""
+    the names' letters in order of first use. ZONE's sixteen patterns thus lie below
+    0xB400, where the explosions are decoded from the moment the name has left while
+    the zone word may still be sliding away."""
     order = []
     for text in ["ZONE"] + ZONE_NAMES + [FURTHER_NAME]:
         for ch in text:
