@@ -126,8 +126,8 @@ TEST(ZoneData, FirstZoneBlocksPastItsCollisionEntriesAreFullSquares) {
 }
 
 // The first zone's level art ends below the animated slots, so decoding it never
-// overwrites them; every block cell past the level art shows one of the slots, and
-// each group is shown by some block.
+// overwrites them; every block cell past the level art shows one of the slots, each
+// group is shown by some block, and no other art the zone loads lands on a slot.
 TEST(ZoneData, FirstZoneLevelArtKeepsClearOfTheAnimatedSlots) {
     const int slots_begin = anim_art::kVramB / 32; // 860: the lowest slot
     int level_end = 0;
@@ -159,6 +159,18 @@ TEST(ZoneData, FirstZoneLevelArtKeepsClearOfTheAnimatedSlots) {
     EXPECT_EQ(stray, 0);
     for (int g = 0; g < 3; g++)
         EXPECT_GT(shown[g], 0) << "group " << char('A' + g);
+    // Nor does any other art of the lists a level of the zone loads (its own two, the
+    // explosions, the game-over letters).
+    for (int list : {4, 5, 2, 3})
+        for (uint32_t e = 0; e < ArtLists[list]->count; e++) {
+            const ArtListEntry& entry = ArtLists[list]->entries[e];
+            int first = int(entry.vram / 32);
+            int end = first + ((entry.source[0] << 8 | entry.source[1]) & 0x7FFF);
+            for (const auto& g : groups)
+                EXPECT_TRUE(end <= g.first || first >= g.first + g.count)
+                    << "list " << list << " entry " << e << ": patterns " << first << ".."
+                    << end - 1;
+        }
 }
 
 TEST(ZoneData, TitleBackdropUsesOnlyTheFirstStream) {
