@@ -5,7 +5,8 @@
 // blocks past zone 0's collision entries, the first zone's level art ending below its
 // animated slots, a title backdrop drawn from the first art
 // stream alone, background rows that repeat every 512 pixels where they scroll freely,
-// ground under every start position, and well-formed placement lists.
+// ground under every start position, and well-formed placement lists whose objects
+// stand inside their acts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -258,6 +259,19 @@ TEST(ZoneData, PlacementListsSortedEndedAndShared) {
         EXPECT_GE(entries, 1) << "row " << row;
     }
     EXPECT_EQ(distinct.size(), 23u);
+    // Every object of an act with a layout stands inside that layout.
+    for (int row = 0; row < zones::kActRows; row++) {
+        const uint8_t* fg = LayoutTable[row].foreground;
+        if (!fg) continue;
+        int width = (fg[0] + 1) * 256, height = (fg[1] + 1) * 256, outside = 0;
+        for (const uint8_t* e = ObjPlacementTable[row]; BE16(e) != zones::kPlacementEnd; e += 6) {
+            bool in = BE16(e) < width && (BE16(e + 2) & 0x0FFF) < height;
+            outside += !in;
+            EXPECT_TRUE(in) << "row " << row << ": object at " << BE16(e) << ","
+                            << (BE16(e + 2) & 0x0FFF);
+        }
+        EXPECT_EQ(outside, 0) << "row " << row;
+    }
     for (int zone : {0, 2, 3, 4, 5})
         EXPECT_EQ(ObjPlacementTable[zone * 4 + 3], ObjPlacementTable[zone * 4]) << zone;
 }

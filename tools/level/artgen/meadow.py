@@ -754,6 +754,12 @@ def course(zone, width, height, text):
     the whole column, r48 L r-48 loop, T tunnel (two columns), W water gap, P ledge, y=N set level."""
     c = terrain.Course(zone, width, height, meadow_terrain)
     features = []
+
+    def feature(kind):
+        # a course may run on past its act's last column, which is not built: nor are
+        # the objects of its features
+        if c.col < c.width:
+            features.append((kind, c.col, c.y))
     for step in text.split():
         if step.startswith("y="):
             c.y = int(step[2:])
@@ -772,7 +778,7 @@ def course(zone, width, height, text):
             c.ramp(48)
             row = c.y // 256 - 1
             a, _ = loop_chunks(zone)
-            features.append(("loop", c.col, c.y))
+            feature("loop")
             c.special({row: a | 0x80})
             c.ramp(-48)
         elif step == "T":
@@ -780,17 +786,17 @@ def course(zone, width, height, text):
             if c.y % 256 != 208:
                 raise SystemExit(f"column {c.col}: a tunnel needs the ground at 208 in its chunk (it is {c.y % 256})")
             t1, t2 = tunnel_chunks(zone, c.y - row * 256)
-            features.append(("tunnel", c.col, c.y))
+            feature("tunnel")
             c.special({row: t1})
             c.special({row: t2})
         elif step == "W":
             row = c.y // 256
-            features.append(("water", c.col, c.y))
+            feature("water")
             c.special({row: water_chunk(zone, c.y - row * 256)})
         elif step == "P":
             row = c.y // 256
             local = c.y - row * 256
-            features.append(("ledge", c.col, c.y))
+            feature("ledge")
             c.special({row: ledge_chunk(zone, local, local - 80, 64, 192)})
         else:
             raise SystemExit(f"unknown course step {step}")
