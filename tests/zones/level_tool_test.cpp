@@ -621,9 +621,11 @@ INSTANTIATE_TEST_SUITE_P(Limits, Rejections, ::testing::Range<size_t>(0, std::si
                              return n;
                          });
 
-// The depfile names every file the compile read, the act maps' tilesets included, so
-// editing any of them reruns the compile.
+// The depfile names every file the compile read, the act maps' tilesets and the
+// animated art included, so editing any of them reruns the compile.
 TEST_F(FixtureZone, DepfileListsMapsAndTheirTilesets) {
+    AddAnimated(*this, 2, 900,
+                [](int f, int x, int y) { return uint8_t(16 + TestCell(x + f, y)); });
     RunResult r = Execute(
         kBinary + "/tools/level/zorvan-level compile --manifest " + (root / "zones.json").string() +
         " --shapes " + kSource + "/content/collision/shapes.png --header " +
@@ -633,9 +635,10 @@ TEST_F(FixtureZone, DepfileListsMapsAndTheirTilesets) {
     std::ifstream in(root / "level_data.d");
     std::stringstream text;
     text << in.rdbuf();
-    for (const fs::path& p : {zone / "act0.tmj", zone / "bg.tmj", zone / "chunks.tsj",
-                              root / "common" / "alternate.tsj", zone / "blocks.png",
-                              zone / "blocks.tsj", root / "common" / "solidity.tsj"})
+    for (const fs::path& p :
+         {zone / "act0.tmj", zone / "bg.tmj", zone / "chunks.tsj",
+          root / "common" / "alternate.tsj", zone / "blocks.png", zone / "blocks.tsj",
+          root / "common" / "solidity.tsj", root / "frames.png"})
         EXPECT_NE(text.str().find(p.lexically_normal().string()), std::string::npos)
             << p << " missing from " << text.str();
 }
