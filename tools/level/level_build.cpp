@@ -434,15 +434,17 @@ std::vector<AnimGroup> Level_ReadAnimated(const std::string& manifest, const std
             for (int y = 0; y < 8; y++) {
                 for (int x = 0; x < 8; x++) {
                     uint8_t v = img.At(x0 + x, y0 + y);
-                    std::string pixel = cell + ", pixel (" + std::to_string(x0 + x) + ", " +
-                                        std::to_string(y0 + y) + ")";
+                    auto pixel = [&] {
+                        return cell + ", pixel (" + std::to_string(x0 + x) + ", " +
+                               std::to_string(y0 + y) + ")";
+                    };
                     if (v >= 64)
-                        Content_Fail(a.file, pixel,
+                        Content_Fail(a.file, pixel(),
                                      "colour index " + std::to_string(v) +
                                          " is past the four palette lines");
                     if ((v & 15) == 0) continue;
                     if (line >= 0 && line != v / 16)
-                        Content_Fail(a.file, pixel,
+                        Content_Fail(a.file, pixel(),
                                      "mixes palette lines " + std::to_string(line) + " and " +
                                          std::to_string(v / 16) + " in one 8x8 cell");
                     line = v / 16;
