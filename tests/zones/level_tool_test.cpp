@@ -294,24 +294,26 @@ uint8_t& BlockCellPixel(Indexed& img, int n, int cx, int cy, int x, int y) {
         .pixels[size_t(n / 16 * 16 + cy * 8 + y) * img.width + size_t(n % 16 * 16 + cx * 8 + x)];
 }
 
-// Gives the fixture zone one animated group "FixtureFrames" of one pattern at slot
-// `first`, its frames (8x8 each, stacked) drawn by pixel(frame, x, y) -> index.
+// Gives the fixture zone one animated group "FixtureFrames" of `patterns` patterns a
+// frame at slot `first`, its cells (8x8, stacked: frame f's cell k is cell
+// f * patterns + k) drawn by pixel(cell, x, y) -> index.
 void AddAnimated(FixtureZone& f, int frames, int first,
-                 const std::function<uint8_t(int, int, int)>& pixel) {
+                 const std::function<uint8_t(int, int, int)>& pixel, int patterns = 1) {
     Indexed img = ReadPng(f.zone / "blocks.png");
+    const int cells = frames * patterns;
     img.width = 8;
-    img.height = png_uint_32(8 * frames);
-    img.pixels.assign(size_t(8 * 8 * frames), 0);
-    for (int fr = 0; fr < frames; fr++)
+    img.height = png_uint_32(8 * cells);
+    img.pixels.assign(size_t(8 * 8 * cells), 0);
+    for (int c = 0; c < cells; c++)
         for (int y = 0; y < 8; y++)
             for (int x = 0; x < 8; x++)
-                img.pixels[size_t(fr * 8 + y) * 8 + size_t(x)] = pixel(fr, x, y);
+                img.pixels[size_t(c * 8 + y) * 8 + size_t(x)] = pixel(c, x, y);
     WritePng(f.root / "frames.png", img);
     json m = ReadJson(f.root / "zones.json");
     m["zones"][0]["animated"] = json::array({{{"name", "FixtureFrames"},
                                               {"png", "frames.png"},
                                               {"frames", frames},
-                                              {"patterns", 1},
+                                              {"patterns", patterns},
                                               {"first_pattern", first}}});
     WriteJson(f.root / "zones.json", m);
 }
@@ -593,6 +595,13 @@ const Rejection kRejections[] = {
                      [](int fr, int x, int y) { return uint8_t((fr ? 32 : 16) + TestCell(x, y)); });
      },
      "frames.png", "frame 1, cell 0: is drawn in palette line 2, frame 0 in line 1"},
+    {"animated first-frame cells alike when mirrored",
+     [](FixtureZone& f) {
+         AddAnimated(
+             f, 1, 900,
+             [](int c, int x, int y) { return uint8_t(16 + TestCell(c ? 7 - x : x, y)); }, 2);
+     },
+     "frames.png", "frame 0, cell 1: looks like cell 0 of FixtureFrames mirrored"},
     {"background block showing animated art",
      [](FixtureZone& f) {
          std::vector<uint8_t> cell = BackgroundCell(f);

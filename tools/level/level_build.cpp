@@ -469,18 +469,24 @@ std::vector<AnimGroup> Level_ReadAnimated(const std::string& manifest, const std
     }
     // A block cell names its slot by looking like a cell of frame 0, mirrored or not: no
     // two slots may look alike.
-    std::map<std::pair<tools::Pattern, int>, std::pair<size_t, int>> seen;
+    struct Seen {
+        size_t group;
+        int cell, mirror;
+    };
+    std::map<std::pair<tools::Pattern, int>, Seen> seen;
     for (size_t g = 0; g < groups.size(); g++)
         for (int k = 0; k < groups[g].patterns; k++)
             for (int m = 0; m < 4; m++) {
                 auto key =
                     std::make_pair(tools::Pattern_Flip(groups[g].cells[size_t(k)], m & 1, m & 2),
                                    groups[g].lines[size_t(k)]);
-                auto [it, fresh] = seen.emplace(key, std::make_pair(g, k));
-                if (!fresh && it->second != std::make_pair(g, k))
+                auto [it, fresh] = seen.emplace(key, Seen{g, k, m});
+                const Seen& o = it->second;
+                // Cell k mirrored by m equals the earlier cell mirrored by o.mirror.
+                if (!fresh && (o.group != g || o.cell != k))
                     Content_Fail(groups[g].file, "frame 0, cell " + std::to_string(k),
-                                 "looks like cell " + std::to_string(it->second.second) + " of " +
-                                     groups[it->second.first].name + (m ? " mirrored" : "") +
+                                 "looks like cell " + std::to_string(o.cell) + " of " +
+                                     groups[o.group].name + ((m ^ o.mirror) ? " mirrored" : "") +
                                      ": a block cell drawn so could show either slot");
             }
     return groups;
