@@ -9,7 +9,9 @@
 #include <map>
 #include <vector>
 
+#include "assets/data/art_streams.h"
 #include "assets/decomp.h"
+#include "level_data.h"
 #include "vdp/vdp.h"
 
 namespace {
@@ -313,5 +315,29 @@ void BM_DecompSlidingWindow(benchmark::State& state) {
     state.counters["stream_bytes"] = static_cast<double>(stream.size());
 }
 BENCHMARK(BM_DecompSlidingWindow);
+
+// The same two decoders on the game's own data: the first zone's first level-art stream
+// and its packed chunk table, as the title and the level load them.
+void BM_DecompZone0LevelArt(benchmark::State& state) {
+    const uint32_t patterns = (uint32_t{ArtList4_0Art[0]} << 8 | ArtList4_0Art[1]) & 0x7FFF;
+    for (auto _ : state) {
+        VDP_SeekVRAM(0);
+        Decomp_TileArt(ArtList4_0Art);
+        benchmark::DoNotOptimize(Vdp.vram[0]);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * patterns * 32);
+}
+BENCHMARK(BM_DecompZone0LevelArt);
+
+void BM_DecompZone0Chunks(benchmark::State& state) {
+    std::vector<uint8_t> out(kChunkTableBytes);
+    for (auto _ : state) {
+        Decomp_SlidingWindow(Zone0Chunks, out.data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kChunkTableBytes));
+}
+BENCHMARK(BM_DecompZone0Chunks);
 
 } // namespace
