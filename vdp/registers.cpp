@@ -13,40 +13,38 @@ constexpr uint32_t kHScrollLimit = 0xFC80;
 constexpr uint64_t kPlaneCellLimit = 0x1000; // two bytes per cell: 0x2000 bytes
 } // namespace
 
-void VDP_SetPlaneALocation(uint32_t address) {
-    const uint32_t a = address & ~uint32_t{0x3FF}; // 1 KiB aligned
-    if (a > kPlaneLimit) {
-        std::puts("VDP_SetPlaneALocation: Out-of-bounds");
+namespace {
+// A table's location is rounded down to its boundary; one past the limit is refused
+// with the operation's message and changes nothing.
+void SetLocation(uint32_t address, uint32_t boundary, uint32_t limit, const char* message,
+                 uint32_t& base) {
+    const uint32_t a = address & ~(boundary - 1);
+    if (a > limit) {
+        std::puts(message);
         return;
     }
-    Vdp.plane_a_base = a;
+    base = a;
+}
+} // namespace
+
+void VDP_SetPlaneALocation(uint32_t address) {
+    SetLocation(address, 0x400, kPlaneLimit, "VDP_SetPlaneALocation: Out-of-bounds",
+                Vdp.plane_a_base);
 }
 
 void VDP_SetPlaneBLocation(uint32_t address) {
-    const uint32_t a = address & ~uint32_t{0x1FFF}; // 8 KiB aligned
-    if (a > kPlaneLimit) {
-        std::puts("VDP_SetPlaneBLocation: Out-of-bounds");
-        return;
-    }
-    Vdp.plane_b_base = a;
+    SetLocation(address, 0x2000, kPlaneLimit, "VDP_SetPlaneBLocation: Out-of-bounds",
+                Vdp.plane_b_base);
 }
 
 void VDP_SetSpriteLocation(uint32_t address) {
-    const uint32_t a = address & ~uint32_t{0x1FF}; // 512-byte aligned
-    if (a > kSpriteLimit) {
-        std::puts("VDP_SetSpriteLocation: Out-of-bounds");
-        return;
-    }
-    Vdp.sprite_base = a;
+    SetLocation(address, 0x200, kSpriteLimit, "VDP_SetSpriteLocation: Out-of-bounds",
+                Vdp.sprite_base);
 }
 
 void VDP_SetHScrollLocation(uint32_t address) {
-    const uint32_t a = address & ~uint32_t{0x3FF}; // 1 KiB aligned
-    if (a > kHScrollLimit) {
-        std::puts("VDP_SetHScrollLocation: Out-of-bounds");
-        return;
-    }
-    Vdp.hscroll_base = a;
+    SetLocation(address, 0x400, kHScrollLimit, "VDP_SetHScrollLocation: Out-of-bounds",
+                Vdp.hscroll_base);
 }
 
 void VDP_SetPlaneSize(uint32_t width, uint32_t height) {
