@@ -11,9 +11,7 @@ constexpr uint32_t kPlaneLimit = 0xE000;
 constexpr uint32_t kSpriteLimit = 0xFD80;
 constexpr uint32_t kHScrollLimit = 0xFC80;
 constexpr uint64_t kPlaneCellLimit = 0x1000; // two bytes per cell: 0x2000 bytes
-} // namespace
 
-namespace {
 // A table's location is rounded down to its boundary; one past the limit is refused
 // with the operation's message and changes nothing.
 void SetLocation(uint32_t address, uint32_t boundary, uint32_t limit, const char* message,
