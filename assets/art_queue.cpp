@@ -60,26 +60,15 @@ void ArtQueue_Clear() {
 
 void ArtQueue_BeginEntry() {
     if (ArtQueue[0].source == nullptr || ArtQueuePatternsLeft != 0) return;
-    TileArtState& state = ArtQueueState;
     const uint8_t* in = ArtQueue[0].source;
-    uint32_t header = (in[0] << 8) | in[1];
-    uint16_t patterns = static_cast<uint16_t>(header & 0x7FFF);
-    if (patterns == 0) {
+    if (((in[0] << 8 | in[1]) & 0x7FFF) == 0) {
         // A stream of no patterns would never finish and hold up the queue for good.
         RemoveHead();
         return;
     }
-    state.source = in + 2;
-    state.code_table = TileArtCodeTable;
-    state.xor_mode = static_cast<uint8_t>(header >> 15);
-    ArtQueuePatternsLeft = patterns;
-    TileArt_ReadCodeTable(state);
-    state.bit_buffer = static_cast<uint16_t>((state.source[0] << 8) | state.source[1]);
-    state.source += 2;
-    state.bit_count = 16;
-    state.run_left = 0;
-    state.run_colour = 0;
-    state.prev_row = 0;
+    ArtQueueState.source = in;
+    ArtQueueState.code_table = TileArtCodeTable;
+    ArtQueuePatternsLeft = TileArt_StartStream(ArtQueueState);
 }
 
 void ArtQueue_Decode9() {

@@ -38,6 +38,10 @@ struct TileArtState {
 // Decodes the whole tile-art stream at source into VRAM at the VDP write cursor
 // (header count x 32 bytes). The art queue must be empty: the code table is shared.
 void Decomp_TileArt(const uint8_t* source);
+// With state.source at a stream's header: takes its XOR flag, reads its code table and
+// primes the bit reader; returns the stream's pattern count. Shared by the one-shot
+// decode and the art queue.
+uint16_t TileArt_StartStream(TileArtState& state);
 // With state.source set: header, code table, bit reader, then every pattern.
 void TileArt_Begin(TileArtState& state);
 // Reads the code definitions at state.source into TileArtCodeTable and leaves source

@@ -144,14 +144,11 @@ void TileArt_DecodeRows(TileArtState& state) {
     }
 }
 
-void TileArt_Begin(TileArtState& state) {
+uint16_t TileArt_StartStream(TileArtState& state) {
     const uint8_t* in = state.source;
-    uint32_t header = (in[0] << 8) | in[1];
+    const uint32_t header = (in[0] << 8) | in[1];
     state.source = in + 2;
     state.xor_mode = static_cast<uint8_t>(header >> 15);
-    state.rows_left = static_cast<uint16_t>(8 * (header & 0x7FFF));
-    state.row_nibbles_left = 8;
-    state.row = 0;
     state.prev_row = 0;
     TileArt_ReadCodeTable(state);
     state.bit_buffer = static_cast<uint16_t>((state.source[0] << 8) | state.source[1]);
@@ -159,6 +156,13 @@ void TileArt_Begin(TileArtState& state) {
     state.bit_count = 16;
     state.run_left = 0;
     state.run_colour = 0;
+    return static_cast<uint16_t>(header & 0x7FFF);
+}
+
+void TileArt_Begin(TileArtState& state) {
+    state.rows_left = static_cast<uint16_t>(8 * TileArt_StartStream(state));
+    state.row_nibbles_left = 8;
+    state.row = 0;
     TileArt_DecodeRows(state);
 }
 

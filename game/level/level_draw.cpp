@@ -45,35 +45,14 @@ constexpr const int32_t* BgCameraPointers[4] = {&Bg1CameraX, &Bg1CameraX, &Bg2Ca
 } // namespace
 
 void Level_DrawBlock(uint16_t chunk_word, const uint8_t* block, uint32_t vram) {
-    const uint16_t w0 = ReadBig16(block), w1 = ReadBig16(block + 2);
-    const uint16_t w2 = ReadBig16(block + 4), w3 = ReadBig16(block + 6);
-    // A mirror in the chunk word swaps the cells and inverts each cell's own flip.
-    switch (chunk_word & (kChunkMirrorX | kChunkMirrorY)) {
-    case 0:
-        WriteCell(vram, w0);
-        WriteCell(vram + 2, w1);
-        WriteCell(vram + kPlaneRowBytes, w2);
-        WriteCell(vram + kPlaneRowBytes + 2, w3);
-        break;
-    case kChunkMirrorX:
-        WriteCell(vram, w1 ^ 0x0800);
-        WriteCell(vram + 2, w0 ^ 0x0800);
-        WriteCell(vram + kPlaneRowBytes, w3 ^ 0x0800);
-        WriteCell(vram + kPlaneRowBytes + 2, w2 ^ 0x0800);
-        break;
-    case kChunkMirrorY:
-        WriteCell(vram, w2 ^ 0x1000);
-        WriteCell(vram + 2, w3 ^ 0x1000);
-        WriteCell(vram + kPlaneRowBytes, w0 ^ 0x1000);
-        WriteCell(vram + kPlaneRowBytes + 2, w1 ^ 0x1000);
-        break;
-    default:
-        WriteCell(vram, w3 ^ 0x1800);
-        WriteCell(vram + 2, w2 ^ 0x1800);
-        WriteCell(vram + kPlaneRowBytes, w1 ^ 0x1800);
-        WriteCell(vram + kPlaneRowBytes + 2, w0 ^ 0x1800);
-        break;
-    }
+    // A mirror in the chunk word swaps the cells (left with right, top with bottom) and
+    // inverts each cell's own flip bits, which sit where the chunk word keeps its mirrors.
+    static constexpr uint32_t kCellOffset[4] = {0, 2, kPlaneRowBytes, kPlaneRowBytes + 2};
+    const uint16_t mirror = chunk_word & (kChunkMirrorX | kChunkMirrorY);
+    const int swap = ((mirror & kChunkMirrorX) ? 1 : 0) | ((mirror & kChunkMirrorY) ? 2 : 0);
+    for (int cell = 0; cell < 4; ++cell)
+        WriteCell(vram + kCellOffset[cell],
+                  uint16_t(ReadBig16(block + 2 * (cell ^ swap)) ^ mirror));
 }
 
 void Level_DrawBlockRow(uint32_t plane_base, uint32_t offset, int16_t x, int16_t y, int16_t dx,

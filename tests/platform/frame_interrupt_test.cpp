@@ -12,6 +12,7 @@
 #include "game/level/level_load.h"
 #include "game/palette/palette.h"
 #include "platform/frame_interrupt.h"
+#include "platform/game_main.h"
 #include "platform/input.h"
 #include "platform/system_config.h"
 #include "vdp/rasterizer.h"
@@ -231,12 +232,7 @@ TEST_F(FrameRoutineTest, KeyPressedDuringAFrameWithoutPadReadIsPressedAtTheNextR
 // screen and one basic frame the next picture is the backdrop alone.
 TEST_F(FrameRoutineTest, ClearedScreenShowsOnlyTheBackdrop) {
     VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
-    VDP_SetPlaneALocation(0xC000);
-    VDP_SetPlaneBLocation(0xE000);
-    VDP_SetSpriteLocation(0xF800);
-    VDP_SetHScrollLocation(0xFC00);
-    VDP_SetPlaneSize(64, 32);
-    VDP_SetBackgroundColour(0);
+    Game_ResetVideo();
     std::memset(Vdp.vram + 32, 0x11, 0xC000 - 32); // every pattern but 0 is solid colour 1
     for (uint32_t a = 0xC000; a < 0xF000; a += 2)
         Vdp.vram[a] = 1;                     // name words: pattern 1
