@@ -6,8 +6,11 @@ Images are lists of rows of palette indices (0 = transparent). Colours are the m
 nine-bit colour words (0000BBB0GGG0RRR0)."""
 
 import math
-import struct
-import zlib
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import pngfile  # noqa: E402
 
 LEVELS = (0, 52, 87, 116, 144, 172, 206, 255)
 
@@ -24,48 +27,14 @@ def new_image(w, h, fill=0):
 # ---------------------------------------------------------------- PNG writing
 
 
-def _chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
 def write_indexed_png(path, image, colours, transparent0=True):
     """Writes an 8-bit indexed PNG; colours is a list of RGB triples (up to 256)."""
-    h = len(image)
-    w = len(image[0])
-    raw = bytearray()
-    for row in image:
-        raw.append(0)
-        raw.extend(row)
-    plte = bytearray()
-    for r, g, b in colours:
-        plte.extend((r, g, b))
-    png = b"\x89PNG\r\n\x1a\n"
-    png += _chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 3, 0, 0, 0))
-    png += _chunk(b"PLTE", bytes(plte))
-    if transparent0:
-        png += _chunk(b"tRNS", b"\x00")
-    png += _chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += _chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    pngfile.write_indexed(path, image, colours, b"\x00" if transparent0 else None)
 
 
 def write_rgb_png(path, rows):
     """rows: list of lists of RGB triples."""
-    h = len(rows)
-    w = len(rows[0])
-    raw = bytearray()
-    for row in rows:
-        raw.append(0)
-        for r, g, b in row:
-            raw.extend((r, g, b))
-    png = b"\x89PNG\r\n\x1a\n"
-    png += _chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
-    png += _chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += _chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    pngfile.write_rgb(path, rows)
 
 
 def line_colours(words):

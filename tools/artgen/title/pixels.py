@@ -5,8 +5,11 @@ letter grid, cell statistics and indexed PNG writing (zlib + struct only).
 A canvas is a list of rows of palette indices; 0 is transparent."""
 
 import math
-import struct
-import zlib
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import pngfile  # noqa: E402
 
 LEVELS = (0, 52, 87, 116, 144, 172, 206, 255)
 
@@ -221,42 +224,22 @@ def sheet_of(cell_list, per_row=16):
     return img
 
 
-def _chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
 def write_png(path, img, colours):
     """An 8-bit indexed PNG with the given RGB palette (index 0 marked transparent)."""
-    h, w = len(img), len(img[0])
-    raw = bytearray()
-    for row in img:
-        raw.append(0)
-        raw.extend(row)
-    plte = bytearray()
-    for rgb in colours:
-        plte.extend(rgb)
-    png = b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 3, 0, 0, 0))
-    png += _chunk(b"PLTE", bytes(plte)) + _chunk(b"tRNS", b"\x00")
-    png += _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    pngfile.write_indexed(path, img, colours, b"\x00")
 
 
 def write_preview(path, img, colours, scale=3, backdrop=(30, 60, 120)):
     """A review picture at scale with a faint cell grid; transparency shows the backdrop."""
     h, w = len(img), len(img[0])
-    raw = bytearray()
+    rows = []
     for y in range(h * scale):
-        raw.append(0)
+        row = []
         for x in range(w * scale):
-            sx, sy = x // scale, y // scale
-            c = img[sy][sx]
+            c = img[y // scale][x // scale]
             rgb = colours[c] if c else backdrop
             if scale > 1 and (x % (8 * scale) == 0 or y % (8 * scale) == 0):
                 rgb = tuple((v * 3 + 128) // 4 for v in rgb)
-            raw.extend(rgb)
-    png = b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", struct.pack(">IIBBBBB", w * scale, h * scale, 8, 2, 0, 0, 0))
-    png += _chunk(b"IDAT", zlib.compress(bytes(raw), 6)) + _chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+            row.append(rgb)
+        rows.append(row)
+    pngfile.write_rgb(path, rows, level=6)

@@ -9,7 +9,11 @@ the block's drawn collision shape."""
 import json
 import os
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "artgen"))
+import pngfile  # noqa: E402
 
 LEVELS = (0, 52, 87, 116, 144, 172, 206, 255)  # the machine's eight levels per channel
 BAYER4 = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
@@ -28,26 +32,11 @@ def colour_word(c):
 def write_png(path, width, height, pixels, palette, transparent=()):
     """Writes an 8-bit indexed PNG. pixels: bytes-like of width*height indices;
     palette: list of (r, g, b) 0..7 levels; transparent: indices with alpha 0."""
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        raw += bytes(pixels[y * width:(y + 1) * width])
-    plte = b"".join(bytes((LEVELS[r], LEVELS[g], LEVELS[b])) for r, g, b in palette)
-    out = b"\x89PNG\r\n\x1a\n"
-    out += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 3, 0, 0, 0))
-    out += chunk(b"PLTE", plte)
-    if transparent:
-        alpha = bytes(0 if i in transparent else 255 for i in range(len(palette)))
-        out += chunk(b"tRNS", alpha)
-    out += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    out += chunk(b"IEND", b"")
+    rows = [bytes(pixels[y * width:(y + 1) * width]) for y in range(height)]
+    colours = [(LEVELS[r], LEVELS[g], LEVELS[b]) for r, g, b in palette]
+    alpha = bytes(0 if i in transparent else 255 for i in range(len(palette))) if transparent else None
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(out)
+    pngfile.write_indexed(path, rows, colours, alpha)
 
 
 class Block:
