@@ -83,3 +83,40 @@ int Player_Kill(ObjectSlot* slot);
 void Player_ResetOnLanding(ObjectSlot* slot);
 // Keeps the player between the left and right limits and kills it below the bottom.
 void Player_CheckBoundaries(ObjectSlot* slot);
+
+// Movement physics (player_physics.cpp), in the order the control state calls them.
+// Starts a jump when a jump button was pressed and the head has room; true when it
+// did (the rest of this frame's ground movement is skipped).
+bool Player_Jump(ObjectSlot* slot);
+// The slope's pull on ground_vel before the ground routines: walking, and rolling
+// (downhill in full, uphill a quarter).
+void Player_WalkSlope(ObjectSlot* slot);
+void Player_RollSlope(ObjectSlot* slot);
+// Walking: pad, braking, skid, friction, standing, balancing and looking up or
+// down, then the velocity from ground_vel and the stop at a wall ahead.
+void Player_GroundMove(ObjectSlot* slot);
+// Down alone while walking fast enough curls the player into a ball.
+void Player_StartRoll(ObjectSlot* slot);
+// Rolling: braking only, roll friction, standing up at 0, the capped velocity and
+// the wall stop.
+void Player_RollMove(ObjectSlot* slot);
+// Airborne, first: releasing the jump button cuts the rise; other rises are capped.
+void Player_JumpHeight(ObjectSlot* slot);
+// Airborne: steering, the camera focus back to rest and the drag near a jump's top.
+void Player_AirControl(ObjectSlot* slot);
+
+// Terrain response (player_terrain.cpp). On the ground after the move: follows the
+// surface in the player's orientation, updates angle, falls off when it drops away.
+void Player_GroundCollision(ObjectSlot* slot);
+// Airborne or hurt after the move: stops at walls and ceilings, lands on floors and
+// sloped ceilings and turns the velocity into ground speed.
+void Player_AirCollision(ObjectSlot* slot);
+
+// Animation and patterns (player_anim.cpp). Steps the player's animation: speed-set
+// rates for walking, running, rolling and pushing, angle-chosen walking sets.
+void Player_Animate(ObjectSlot* slot);
+// Advances one step in `script` (a script of PlayerAnimTable).
+void Player_AnimStep(ObjectSlot* slot, const uint8_t* script);
+// Copies the patterns of the current frame into PlayerArtBuffer for the next frame
+// routine to upload, when the frame differs from the one already there.
+void Player_LoadFrameArt(ObjectSlot* slot);
