@@ -2,3 +2,7 @@
 #include "game/level/object_place.h"
 
 uint8_t RespawnTable[256];
+
+// Stand-ins: the placement streaming arrives with the level objects and fills these.
+void ObjPlace_Reset() {}
+void ObjPlace_Update() {}
