@@ -2,6 +2,7 @@
 // Obj_Unload and removes itself on its first run.
 #include "game/objects/object_kinds.h"
 #include "game/objects/object.h"
+#include "game/player/player.h"
 #include "game/screens/title.h"
 
 static constexpr std::array<ObjectRoutine, kObjectIdCount> Obj_BuildDispatchTable() {
@@ -9,6 +10,7 @@ static constexpr std::array<ObjectRoutine, kObjectIdCount> Obj_BuildDispatchTabl
     for (ObjectRoutine& r : t)
         r = Obj_Unload;
     t[0] = nullptr; // id 0 is a free slot and never runs
+    t[kObjIdPlayer] = Player_Main;
     t[kObjIdIdle] = Obj_Idle;
     t[kObjIdTitleMascot] = TitleMascot_Main;
     t[kObjIdPressStart] = TitleBanner_Main;

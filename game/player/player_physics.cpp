@@ -22,10 +22,14 @@ constexpr uint16_t kFocusRest = 96;      // camera focus line at rest, looking u
 constexpr uint16_t kFocusUp = 200;
 constexpr uint16_t kFocusDown = 8;
 
-int16_t Add16(int16_t a, int32_t b) { return static_cast<int16_t>(a + b); }
+int16_t Add16(int16_t a, int32_t b) {
+    return static_cast<int16_t>(a + b);
+}
 
 // Angles whose surface is a floor: within 45 degrees of flat.
-bool InFloorQuadrant(uint8_t angle) { return (uint8_t(angle + 0x20) & 0xC0) == 0; }
+bool InFloorQuadrant(uint8_t angle) {
+    return (uint8_t(angle + 0x20) & 0xC0) == 0;
+}
 
 void FocusTowardRest() {
     if (CameraFocusY < kFocusRest) {
@@ -167,7 +171,9 @@ void WalkPad(ObjectSlot* slot) {
     }
 }
 
-bool NoDirectionHeld() { return (PlayerInputHeld & (kPlayerInputLeft | kPlayerInputRight)) == 0; }
+bool NoDirectionHeld() {
+    return (PlayerInputHeld & (kPlayerInputLeft | kPlayerInputRight)) == 0;
+}
 
 } // namespace
 

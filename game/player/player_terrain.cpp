@@ -8,12 +8,14 @@
 
 namespace {
 
-constexpr uint16_t kTopSolid = 0x2000;  // every probe of the ground follow
-constexpr uint8_t kNoShapeAngle = 3;    // a foot that found no shape this frame
-constexpr int16_t kGroundReach = 14;    // the farthest the ground follow pulls or pushes
+constexpr uint16_t kTopSolid = 0x2000; // every probe of the ground follow
+constexpr uint8_t kNoShapeAngle = 3;   // a foot that found no shape this frame
+constexpr int16_t kGroundReach = 14;   // the farthest the ground follow pulls or pushes
 constexpr int16_t kLandingSpeedCap = 0xFC0;
 
-int16_t Negated(int16_t v, uint8_t angle) { return angle >= 0x80 ? int16_t(-v) : v; }
+int16_t Negated(int16_t v, uint8_t angle) {
+    return angle >= 0x80 ? int16_t(-v) : v;
+}
 
 void Land(ObjectSlot* slot, int16_t near, uint8_t a) {
     slot->set_y_pos(int16_t(slot->y_pos() + near));
@@ -132,8 +134,8 @@ void Player_GroundCollision(ObjectSlot* slot) {
     } else if (angle <= 0xA0) {
         side = kCeiling;
         const int16_t py = int16_t((y - yr) ^ 15);
-        d1 = Terrain_ProbeVertical(slot, int16_t(x - xr), py, kTopSolid, 0x1000, -16,
-                                   &PrimaryAngle);
+        d1 =
+            Terrain_ProbeVertical(slot, int16_t(x - xr), py, kTopSolid, 0x1000, -16, &PrimaryAngle);
         d2 = Terrain_ProbeVertical(slot, int16_t(x + xr), py, kTopSolid, 0x1000, -16,
                                    &SecondaryAngle);
     } else {
