@@ -116,9 +116,8 @@ bool SharedPiece(const std::map<std::vector<Pattern>, uint16_t>& shared,
         std::vector<Pattern> seen;
         for (int c = 0; c < w; c++)
             for (int r = 0; r < h; r++)
-                seen.push_back(Pattern_Flip(cells[size_t((mx ? w - 1 - c : c) * h +
-                                                         (my ? h - 1 - r : r))],
-                                            mx, my));
+                seen.push_back(Pattern_Flip(
+                    cells[size_t((mx ? w - 1 - c : c) * h + (my ? h - 1 - r : r))], mx, my));
         auto it = shared.find(seen);
         if (it != shared.end()) {
             *first = it->second;
@@ -372,8 +371,8 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                 // so that every pattern the frame loads into the buffer is drawn.
                 std::vector<bool> covered(size_t(cw * ch), false);
                 auto open = [&](int cx, int cy) {
-                    return cx < cw && cy < ch && !covered[size_t(cy * cw + cx)] &&
-                           !f.empty && CellUsed(sheet, f, cx, cy, line);
+                    return cx < cw && cy < ch && !covered[size_t(cy * cw + cx)] && !f.empty &&
+                           CellUsed(sheet, f, cx, cy, line);
                 };
                 for (int cy = 0; cy < ch; cy++)
                     for (int cx = 0; cx < cw; cx++) {
