@@ -8,6 +8,13 @@
 constexpr uint32_t kScoreMax = 999999;
 constexpr uint32_t kExtraLifeStep = 5000; // points between extra lives
 
+// The chain position of the kill in a destroyed enemy's slot (the touch response writes
+// it), handed on by the explosion to the score display.
+struct KillChainVars : ScratchView {
+    using ScratchView::ScratchView;
+    ScratchField<uint16_t, 0> kill_chain{slot};
+};
+
 // Adds points to Score (capped at 999,999); gives at most one extra life per call when
 // Score reaches NextLifeScore.
 void Score_Add(uint16_t points);

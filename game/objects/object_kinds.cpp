@@ -1,6 +1,7 @@
 // The routine of every object id. Each kind has one line below; every other id keeps
 // Obj_Unload and removes itself on its first run.
 #include "game/objects/object_kinds.h"
+#include "game/level_objects/score.h"
 #include "game/objects/object.h"
 #include "game/player/player.h"
 #include "game/screens/title.h"
@@ -15,6 +16,9 @@ static constexpr std::array<ObjectRoutine, kObjectIdCount> Obj_BuildDispatchTabl
     t[kObjIdTitleMascot] = TitleMascot_Main;
     t[kObjIdPressStart] = TitleBanner_Main;
     t[kObjIdCredits] = CreditsText_Main;
+    t[kObjIdExplosion] = Explosion_Main;
+    t[kObjIdTitleCard] = TitleCard_Main;
+    t[kObjIdGameOver] = GameOver_Main;
     return t;
 }
 

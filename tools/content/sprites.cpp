@@ -116,9 +116,8 @@ bool SharedPiece(const std::map<std::vector<Pattern>, uint16_t>& shared,
         std::vector<Pattern> seen;
         for (int c = 0; c < w; c++)
             for (int r = 0; r < h; r++)
-                seen.push_back(Pattern_Flip(cells[size_t((mx ? w - 1 - c : c) * h +
-                                                         (my ? h - 1 - r : r))],
-                                            mx, my));
+                seen.push_back(Pattern_Flip(
+                    cells[size_t((mx ? w - 1 - c : c) * h + (my ? h - 1 - r : r))], mx, my));
         auto it = shared.find(seen);
         if (it != shared.end()) {
             *first = it->second;
@@ -306,8 +305,14 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                 (count > 0 && (count - 1) / per_row * cell[1] + cell[1] > sheet.height))
                 Content_Fail(json_file, "grid", "does not fit the sheet " + sheet_file);
             for (int i = 0; i < count; i++)
-                frames.push_back({(i % per_row) * cell[0], (i / per_row) * cell[1], cell[0],
-                                  cell[1], origin[0], origin[1], false});
+                frames.push_back({(i % per_row) * cell[0],
+                                  (i / per_row) * cell[1],
+                                  cell[0],
+                                  cell[1],
+                                  origin[0],
+                                  origin[1],
+                                  false,
+                                  {}});
         }
         if (j.contains("frames")) {
             if (!j["frames"].is_array()) Content_Fail(json_file, "frames", "must be a list");
@@ -315,7 +320,7 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                 const json& f = j["frames"][i];
                 std::string place = "frames[" + std::to_string(i) + "]";
                 if (Bool(f, "empty", json_file, place + ".empty")) {
-                    frames.push_back({0, 0, 0, 0, 0, 0, true});
+                    frames.push_back({0, 0, 0, 0, 0, 0, true, {}});
                     continue;
                 }
                 if (f.is_object() && f.contains("pieces")) {
@@ -329,7 +334,8 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                     rect[0] + rect[2] > sheet.width || rect[1] + rect[3] > sheet.height)
                     Content_Fail(json_file, place + ".rect",
                                  "lies outside the sheet " + sheet_file);
-                frames.push_back({rect[0], rect[1], rect[2], rect[3], origin[0], origin[1], false});
+                frames.push_back(
+                    {rect[0], rect[1], rect[2], rect[3], origin[0], origin[1], false, {}});
             }
         }
         if (frames.empty() || frames.size() > 256)
@@ -372,8 +378,8 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                 // so that every pattern the frame loads into the buffer is drawn.
                 std::vector<bool> covered(size_t(cw * ch), false);
                 auto open = [&](int cx, int cy) {
-                    return cx < cw && cy < ch && !covered[size_t(cy * cw + cx)] &&
-                           !f.empty && CellUsed(sheet, f, cx, cy, line);
+                    return cx < cw && cy < ch && !covered[size_t(cy * cw + cx)] && !f.empty &&
+                           CellUsed(sheet, f, cx, cy, line);
                 };
                 for (int cy = 0; cy < ch; cy++)
                     for (int cx = 0; cx < cw; cx++) {

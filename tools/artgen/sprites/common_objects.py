@@ -107,7 +107,7 @@ def explosion_frames():
     billows(img, 16, 16, [(0, 0, 8.5)] + ring(7, 9.0, 6.5, 0.9, 0.08), 0.55)
     frames.append(outline(img, DARK_RED))
     # 3 and 4: the cloud spreads and breaks up; one quarter is drawn and mirrored.
-    for heat, hollow, spread in ((0.35, 0.0, 17.0), (0.12, 13.0, 22.0)):
+    for heat, hollow, spread in ((0.35, 0.0, 19.5), (0.12, 13.0, 22.5)):
         q = canvas(32, 32)
         # The quarter's own corner (32, 32) is the explosion's centre; billows that lie in
         # this quarter, kept clear of the mirror lines so that the quarters join cleanly.

@@ -1,0 +1,179 @@
+// The level mode run in-process with a scripted pad: the attract demo's length and its
+// fade, Start in a demo, what is decoded before the level is set up, the left column
+// drawn before the fade-in, restarts keeping the counters and the title card's wait.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "assets/art_queue.h"
+#include "assets/data/art_streams.h"
+#include "assets/decomp.h"
+#include "game/level/camera.h"
+#include "game/level/level_draw.h"
+#include "game/level/level_load.h"
+#include "game/level/level_mode.h"
+#include "game/objects/object.h"
+#include "game/palette/palette.h"
+#include "game/screens/title_counters.h"
+#include "platform/frame_interrupt.h"
+#include "platform/game_main.h"
+#include "platform/input.h"
+#include "vdp/vdp.h"
+
+#include "support/scripted_host.h"
+
+namespace {
+
+void EnterLevel(uint8_t mode, uint16_t zone_act) {
+    GameMode = mode;
+    DemoMode = mode == 2 ? 1 : 0;
+    ZoneAct = zone_act;
+    Score = 0;
+    Lives = 3;
+    NextLifeScore = 5000;
+}
+
+TEST(LevelMode, AttractDemoPlays1796FramesThenFadesForSixty) {
+    ScriptedHost host;
+    EnterLevel(2, 0x0000);
+    int loop_frames = 0, end_frames = 0;
+    std::vector<int> fade_steps; // demo-end frames whose logic changed the palette
+    std::array<uint16_t, kPaletteColours> last{};
+    ScriptedHost::on_present = [&](int) {
+        if (GameMode == 2) ++loop_frames;
+        if (GameMode != 0) return;
+        // The palette as the previous demo-end frame's logic left it.
+        if (end_frames > 0 && std::memcmp(last.data(), Palette, sizeof Palette) != 0)
+            fade_steps.push_back(end_frames);
+        std::memcpy(last.data(), Palette, sizeof Palette);
+        ++end_frames;
+    };
+    Level_Main();
+    if (std::memcmp(last.data(), Palette, sizeof Palette) != 0) fade_steps.push_back(end_frames);
+    EXPECT_EQ(loop_frames, 1796);
+    EXPECT_EQ(end_frames, 60);
+    std::vector<int> want;
+    for (int f = 1; f <= 58; f += 3)
+        want.push_back(f);
+    EXPECT_EQ(fade_steps, want);
+    EXPECT_EQ(GameMode, 0);
+}
+
+TEST(LevelMode, StartHeldInADemoReturnsToTheTitleAtTheEndOfThatFrame) {
+    ScriptedHost host;
+    EnterLevel(2, 0x0400);
+    int loop_frames = 0;
+    ScriptedHost::on_present = [&](int f) {
+        if (GameMode != 2) return;
+        if (++loop_frames == 99) ScriptedHost::start_frames = {f + 1};
+    };
+    Level_Main();
+    EXPECT_EQ(loop_frames, 100);
+    EXPECT_EQ(GameMode, 1);
+}
+
+// The tile-art stream at source, decoded whole, against VRAM as it was at `vram_copy`.
+bool Decoded(const uint8_t* source, uint32_t vram, const uint8_t* vram_copy) {
+    TileArtState state{};
+    state.source = source;
+    state.code_table = TileArtCodeTable;
+    const uint32_t bytes = TileArt_StartStream(state) * 32u;
+    VDP_SeekVRAM(vram);
+    Decomp_TileArt(source);
+    return std::memcmp(Vdp.vram + vram, vram_copy + vram, bytes) == 0;
+}
+
+TEST(LevelMode, CardAndFirstListsAreDecodedBeforeTheLevelIsSetUp) {
+    ScriptedHost host;
+    EnterLevel(3, 0x0000);
+    static uint8_t vram_at_setup[vdp::kVramSize];
+    bool seen = false;
+    bool second_list_waiting = false;
+    uint16_t left_column_flags = 0xFFFF;
+    LimitRight = 0; // set again by Level_InitStart
+    ScriptedHost::on_present = [&](int) {
+        // Level_InitStart has run once the limits are set: the first such picture is the
+        // first of the four frames before the fade-in.
+        if (seen || LimitRight == 0) return;
+        seen = true;
+        std::memcpy(vram_at_setup, Vdp.vram, sizeof vram_at_setup);
+        second_list_waiting = ArtQueue[0].source == ArtLists[5]->entries[0].source;
+        left_column_flags = FgRedrawFlags;
+    };
+    Level_StartSequence();
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(second_list_waiting);
+    // The left foreground column asked for at set-up was drawn in that first frame.
+    EXPECT_EQ(left_column_flags & 4, 0);
+    ArtQueue_Clear();
+    EXPECT_TRUE(Decoded(TitleCardArt, 0xB000, vram_at_setup));
+    const ArtList* lists[] = {ArtLists[4], ArtLists[1]};
+    for (const ArtList* list : lists)
+        for (uint32_t e = 0; e < list->count; ++e)
+            EXPECT_TRUE(Decoded(list->entries[e].source, list->entries[e].vram, vram_at_setup))
+                << "entry " << e;
+    EXPECT_EQ(GameMode, 3); // bit 7 cleared for play
+}
+
+TEST(LevelMode, StartSequenceWaitsForTheActNumberAndSendsTheCardAway) {
+    ScriptedHost host;
+    EnterLevel(3, 0x0000);
+    Level_StartSequence();
+    for (int i = 2; i <= 5; ++i) {
+        ObjectSlot& piece = ObjectTable[i];
+        EXPECT_EQ(piece.screen_x(), int16_t(ScratchField<int16_t, 10>(piece))) << i;
+        EXPECT_EQ(piece.routine, i == 2 ? 4 : 6) << i;
+    }
+    EXPECT_EQ(RasterSplitLine, 223);
+    EXPECT_EQ(CountdownTimer, 1800 - 4);
+}
+
+TEST(LevelMode, ARestartRebuildsTheLevelAndKeepsTheCounters) {
+    ScriptedHost host;
+    EnterLevel(3, 0x0002);
+    Level_StartSequence();
+    for (int f = 0; f < 30; ++f)
+        ASSERT_EQ(Level_GameFrame(), LevelStep::kContinue);
+    Score = 1230;
+    Lives = 2;
+    Rings = 17;
+    NextLifeScore = 10000;
+    LevelRestartRequest = 1;
+    EXPECT_EQ(Level_GameFrame(), LevelStep::kRestart);
+    Level_StartSequence();
+    EXPECT_EQ(Score, 1230u);
+    EXPECT_EQ(Lives, 2);
+    EXPECT_EQ(NextLifeScore, 10000u);
+    EXPECT_EQ(Rings, 0);
+    EXPECT_EQ(ZoneAct, 0x0002);
+    EXPECT_EQ(GameMode, 3);
+    EXPECT_EQ(LevelRestartRequest, 0);
+    EXPECT_EQ(ObjectTable[2].id, 52); // a fresh title card
+}
+
+TEST(LevelMode, ADeathInADemoReplaysItFromTheStart) {
+    ScriptedHost host;
+    EnterLevel(2, 0x0200);
+    int loop_frames = 0;
+    ScriptedHost::on_present = [&](int) {
+        if (GameMode == 2 && ++loop_frames == 500) LevelRestartRequest = 1;
+    };
+    Level_Main();
+    // 500 frames, then the whole demo again with a fresh countdown.
+    EXPECT_EQ(loop_frames, 500 + 1796);
+    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(ZoneAct, 0x0200);
+}
+
+TEST(LevelMode, ANewGameModeEndsPlay) {
+    ScriptedHost host;
+    EnterLevel(3, 0x0000);
+    Level_StartSequence();
+    ASSERT_EQ(Level_GameFrame(), LevelStep::kContinue);
+    GameMode = 0; // as the game-over text does
+    EXPECT_EQ(Level_GameFrame(), LevelStep::kLeave);
+}
+
+} // namespace
