@@ -253,6 +253,13 @@ void Control(ObjectSlot* slot) {
     Player_LoadFrameArt(slot);
 }
 
+// The hurt and dying states' last steps: always shown, never flashing.
+void AnimateAndShow(ObjectSlot* slot) {
+    Player_Animate(slot);
+    Player_LoadFrameArt(slot);
+    Obj_Display(slot);
+}
+
 void Hurt(ObjectSlot* slot) {
     Obj_Move(slot);
     slot->y_vel = int16_t(slot->y_vel + 0x30);
@@ -268,9 +275,7 @@ void Hurt(ObjectSlot* slot) {
         }
     }
     Player_CheckBoundaries(slot);
-    Player_Animate(slot);
-    Player_LoadFrameArt(slot);
-    Obj_Display(slot);
+    AnimateAndShow(slot);
 }
 
 void Dying(ObjectSlot* slot) {
@@ -289,9 +294,7 @@ void Dying(ObjectSlot* slot) {
         }
     }
     Obj_MoveWithGravity(slot);
-    Player_Animate(slot);
-    Player_LoadFrameArt(slot);
-    Obj_Display(slot);
+    AnimateAndShow(slot);
 }
 
 // Invisible until the restart; after the last life the game-over words take over.

@@ -21,6 +21,8 @@
 #include "platform/game_main.h"
 #include "platform/input.h"
 
+#include "level/level_fixture.h"
+
 namespace player_test {
 
 constexpr uint16_t kSolidAll = 0x6000; // solid from above, the sides and below
@@ -73,20 +75,12 @@ inline void BuildTerrain(const std::vector<std::string>& rows,
     }
 }
 
-// A level of wide limits in zone 1 (no path switching) with the player about to start
-// at (x, y): slot 0 holds id 1 in routine 0, the pad is released.
+// A level of wide limits (the level tests' camera at rest) in zone 1 (no path switching) with the
+// player about to start at (x, y): slot 0 holds id 1 in routine 0, the pad is released.
 inline ObjectSlot& StartPlayer(int16_t x, int16_t y, uint16_t zone_act = 0x0100) {
-    std::memset(ObjectTable, 0, sizeof ObjectTable);
+    level_test::SetUpCamera(zone_act, 0, 0);
     for (DisplayLevel& level : DisplayQueue)
         level.count = 0;
-    Camera_Reset();
-    ZoneAct = zone_act;
-    GameMode = 3;
-    LimitLeft = 0;
-    LimitRight = 4000;
-    LimitTop = 0;
-    LimitBottom = LimitBottomTarget = 1000;
-    CameraFocusY = 96;
     PadHeld = PadPressed = 0;
     PlayerLastArtFrame = 0;
     PlayerArtPending = 0;
