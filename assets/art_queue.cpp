@@ -3,12 +3,13 @@
 // its patterns per frame, so that large level art loads while the game keeps running.
 #include "assets/art_queue.h"
 
+#include "platform/game_ram.h"
 #include "vdp/vdp.h"
 
-ArtListEntry ArtQueue[kArtQueuePlaces];
-uint16_t ArtQueuePatternsLeft;
-uint16_t ArtQueueBudget;
-TileArtState ArtQueueState;
+GAME_RAM ArtListEntry ArtQueue[kArtQueuePlaces];
+GAME_RAM uint16_t ArtQueuePatternsLeft;
+GAME_RAM uint16_t ArtQueueBudget;
+GAME_RAM TileArtState ArtQueueState;
 
 namespace {
 constexpr uint32_t kPatternBytes = 32;

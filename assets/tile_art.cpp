@@ -6,7 +6,9 @@
 #include "assets/decomp.h"
 #include "vdp/vdp.h"
 
-TileArtCode TileArtCodeTable[kTileArtCodes];
+#include "platform/game_ram.h"
+
+GAME_RAM TileArtCode TileArtCodeTable[kTileArtCodes];
 
 namespace {
 // Eight bits whose top six are set are not looked up: they start an inline run.

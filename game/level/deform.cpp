@@ -6,12 +6,13 @@
 #include "game/level/level_draw.h"
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 
-int32_t DeformBandScroll1;
-int32_t DeformBandScroll2;
-int32_t DeformBandScroll3;
-uint8_t Bg2EdgeMarkX;
-uint8_t Bg3EdgeMarkX;
+GAME_RAM int32_t DeformBandScroll1;
+GAME_RAM int32_t DeformBandScroll2;
+GAME_RAM int32_t DeformBandScroll3;
+LEVEL_RAM uint8_t Bg2EdgeMarkX;
+LEVEL_RAM uint8_t Bg3EdgeMarkX;
 
 const DeformRoutine DeformRoutineTable[7] = {
     Deform_FirstZone, Deform_Plain, Deform_Plain,     Deform_Plain,

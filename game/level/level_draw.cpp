@@ -5,11 +5,12 @@
 #include "game/level/camera.h"
 #include "game/level/level_load.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 #include "vdp/vdp.h"
 
-uint16_t FgRedrawFlags;
-uint16_t Bg2RedrawFlags;
-uint16_t Bg3RedrawFlags;
+LEVEL_RAM uint16_t FgRedrawFlags;
+LEVEL_RAM uint16_t Bg2RedrawFlags;
+LEVEL_RAM uint16_t Bg3RedrawFlags;
 
 const uint8_t FirstZoneBgRowSources[16] = {0, 0, 0, 0, 6, 6, 6, 4, 4, 4, 0, 0, 0, 0, 0, 0};
 

@@ -2,12 +2,15 @@
 // routines objects use to be drawn, removed and created.
 #include "game/objects/object.h"
 
+#include <cassert>
+
 #include "game/level/camera.h"
 #include "game/level/object_place.h"
+#include "platform/game_ram.h"
 
-ObjectSlot ObjectTable[kObjectSlotCount];
-DisplayLevel DisplayQueue[kDisplayLevels];
-int32_t ObjRunCounter;
+LEVEL_RAM ObjectSlot ObjectTable[kObjectSlotCount];
+LEVEL_RAM DisplayLevel DisplayQueue[kDisplayLevels];
+GAME_RAM int32_t ObjRunCounter;
 
 // The player's routines from this one on: dying, then waiting for the restart.
 constexpr uint8_t kPlayerRoutineDying = 6;
@@ -16,7 +19,10 @@ static void Obj_RunRange(int first, int end) {
     ObjRunCounter = end - 1 - first;
     for (int i = first; i < end; ++i, --ObjRunCounter) {
         ObjectSlot* slot = &ObjectTable[i];
-        if (slot->id != 0) ObjectDispatchTable[slot->id](slot);
+        if (slot->id == 0) continue;
+        // Ids above 140 are never created; a debug build stops on one at once.
+        assert(slot->id < kObjectIdCount);
+        ObjectDispatchTable[slot->id](slot);
     }
 }
 

@@ -159,7 +159,7 @@ struct DisplayLevel {
 
 extern ObjectSlot ObjectTable[kObjectSlotCount];
 extern DisplayLevel DisplayQueue[kDisplayLevels];
-// Routines by object id (object_kinds.cpp); entry 0 is never run. Constant during
+// Routines by object id (game/object_kinds.cpp); entry 0 is never run. Constant during
 // play; only tests put probe routines in.
 extern std::array<ObjectRoutine, kObjectIdCount> ObjectDispatchTable;
 // While a slot's routine runs: how many slots follow it in the current pass.

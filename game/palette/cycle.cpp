@@ -4,9 +4,10 @@
 
 #include "game/palette/palette.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 
-int16_t PaletteCycleTimer;
-uint16_t PaletteCycleStep;
+LEVEL_RAM int16_t PaletteCycleTimer;
+LEVEL_RAM uint16_t PaletteCycleStep;
 
 // Row k is the base colours rotated right by k places.
 const uint8_t TitleCycleTable[kCycleRows * kCycleColours * 2] = {

@@ -14,15 +14,17 @@
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
 #include "platform/input.h"
+#include "platform/vram_map.h"
 #include "vdp/vdp.h"
 
 namespace {
 
-constexpr uint32_t kPlaneA = 0xC000;
-constexpr uint32_t kPlaneB = 0xE000;
-constexpr uint32_t kStripVram = 0xE51A;   // plane B row 10, column 13
-constexpr uint32_t kPictureVram = 0xC00A; // plane A row 0, column 5
-constexpr int kPaletteWhite = 0;          // palette entry whose 64 colours are all 0x0EEE
+constexpr uint32_t kPlaneA = kVramPlaneA;
+constexpr uint32_t kPlaneB = kVramPlaneB;
+constexpr uint32_t kStripVram = VramMap_PlaneCell(kVramPlaneB, 10, 13);
+constexpr uint32_t kPictureVram = VramMap_PlaneCell(kVramPlaneA, 0, 5);
+static_assert(kStripVram == 0xE51A && kPictureVram == 0xC00A);
+constexpr int kPaletteWhite = 0; // palette entry whose 64 colours are all 0x0EEE
 
 constexpr int kBandEntries = 6;
 constexpr int kSettleWords = 6; // per row: colours 2..6, then the strip colour

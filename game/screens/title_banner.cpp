@@ -7,7 +7,9 @@
 
 #include "game/objects/anim.h"
 #include "game/objects/object.h"
+#include "game/objects/object_kind.h"
 #include "game/screens/title.h"
+#include "platform/vram_map.h"
 
 namespace {
 constexpr uint8_t kFrameMask = 2;
@@ -70,29 +72,64 @@ const uint8_t* const TitleBannerMappings = kBannerMappings.data();
 // One script: each frame shown for 32 runs, blank then the line, round again.
 const uint8_t TitleBannerAnim[] = {0x00, 0x02, 31, 0, 1, kAnimLoop};
 
+namespace {
+enum : uint8_t { kSetUp = 0, kBlinking = 2, kStill = 4 };
+
+constexpr ObjectKind kTitleBanner = {
+    .mappings = kBannerMappings.data(),
+    .art_tile = VramMap_ArtTile(kVramTitleArt),
+    .render = kRenderScreen,
+    .priority = 0,
+    .width_px = 0,
+    .x_radius = 0,
+    .y_radius = 0,
+    .touch_type = 0,
+};
+static_assert(kTitleBanner.art_tile == 0x0200);
+// The mark's patterns lie apart from the banner's, drawn in palette line 1.
+constexpr uint16_t kMarkArtTile = VramMap_ArtTile(kVramTitleMarkArt, 1);
+static_assert(kMarkArtTile == 0x2510);
+
+// Sprite coordinates of the three uses.
+constexpr int16_t kLineX = 248;
+constexpr int16_t kLineY = 304;
+constexpr int16_t kMarkX = 408;
+constexpr int16_t kMarkY = 248;
+constexpr int16_t kMaskX = 209;
+
+void TitleBanner_StartBlinking(ObjectSlot* slot) {
+    slot->routine = kBlinking;
+    Anim_Step(slot, TitleBannerAnim);
+}
+
+void TitleBanner_BecomeMark(ObjectSlot* slot) {
+    slot->routine = kStill;
+    slot->set_screen_x(kMarkX);
+    slot->set_screen_y(kMarkY);
+    slot->art_tile = kMarkArtTile;
+}
+
+void TitleBanner_BecomeMask(ObjectSlot* slot) {
+    slot->routine = kStill;
+    slot->set_screen_x(kMaskX);
+}
+} // namespace
+
 void TitleBanner_Main(ObjectSlot* slot) {
     switch (slot->routine) {
-    case 0:
-        slot->routine = 2;
-        slot->mappings = TitleBannerMappings;
-        slot->art_tile = 0x0200;
-        slot->set_screen_x(248);
-        slot->set_screen_y(304);
-        if (slot->frame < kFrameMask) {
-            Anim_Step(slot, TitleBannerAnim);
-            Obj_Display(slot);
-            return;
-        }
-        slot->routine = 4;
-        if (slot->frame == kFrameMark) {
-            slot->set_screen_x(408);
-            slot->set_screen_y(248);
-            slot->art_tile = 0x2510; // palette line 1, pattern 0x510
-        }
-        if (slot->frame == kFrameMask) slot->set_screen_x(209);
+    case kSetUp:
+        Obj_SetUpKind(slot, kTitleBanner);
+        slot->set_screen_x(kLineX);
+        slot->set_screen_y(kLineY);
+        if (slot->frame < kFrameMask)
+            TitleBanner_StartBlinking(slot);
+        else if (slot->frame == kFrameMark)
+            TitleBanner_BecomeMark(slot);
+        else
+            TitleBanner_BecomeMask(slot);
         Obj_Display(slot);
         return;
-    case 2:
+    case kBlinking:
         Anim_Step(slot, TitleBannerAnim);
         Obj_Display(slot);
         return;
