@@ -29,6 +29,7 @@
 
 const uint16_t DemoZoneList[4] = {0x0000, 0x0200, 0x0400, 0x0600};
 GAME_RAM uint8_t DemoCounter;
+GAME_RAM uint8_t TitlePhase;
 
 namespace {
 constexpr uint16_t kTitleFrames = 376; // phase 1: objects run, Start is honoured
@@ -158,30 +159,42 @@ void Title_RunFrame(bool run_objects) {
     focus.set_x_pos(int16_t(focus.x_pos() + 2));
 }
 
-void Title_Main() {
+void Title_Enter() {
     ShowCredits();
     Title_Prepare();
+    TitlePhase = 1;
+}
 
-    // Phase 1: a Start press in the frame the countdown ends is not looked at.
-    for (;;) {
+bool Title_Frame() {
+    if (TitlePhase == 1) {
+        // Phase 1: a Start press in the frame the countdown ends is not looked at.
         Title_RunFrame(true);
-        if (CountdownTimer == 0) break;
+        if (CountdownTimer == 0) {
+            TitlePhase = 2;
+            CountdownTimer = kTailFrames;
+            return true;
+        }
         if (StartPressed()) {
             StartGame();
-            return;
+            return false;
         }
+        return true;
     }
     // Phase 2: the sprites stay as phase 1 left them.
-    CountdownTimer = kTailFrames;
-    for (;;) {
-        Title_RunFrame(false);
-        if (StartPressed()) {
-            StartGame();
-            return;
-        }
-        if (CountdownTimer == 0) {
-            StartDemo();
-            return;
-        }
+    Title_RunFrame(false);
+    if (StartPressed()) {
+        StartGame();
+        return false;
+    }
+    if (CountdownTimer == 0) {
+        StartDemo();
+        return false;
+    }
+    return true;
+}
+
+void Title_Main() {
+    Title_Enter();
+    while (Title_Frame()) {
     }
 }
