@@ -3,6 +3,7 @@
 // its patterns per frame, so that large level art loads while the game keeps running.
 #include "assets/art_queue.h"
 
+#include "assets/format/bytes.h"
 #include "platform/game_ram.h"
 #include "vdp/vdp.h"
 
@@ -62,7 +63,7 @@ void ArtQueue_Clear() {
 void ArtQueue_BeginEntry() {
     if (ArtQueue[0].source == nullptr || ArtQueuePatternsLeft != 0) return;
     const uint8_t* in = ArtQueue[0].source;
-    if (((in[0] << 8 | in[1]) & 0x7FFF) == 0) {
+    if ((Bytes_ReadBE16(in) & 0x7FFF) == 0) {
         // A stream of no patterns would never finish and hold up the queue for good.
         RemoveHead();
         return;

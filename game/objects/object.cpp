@@ -4,6 +4,7 @@
 
 #include <cassert>
 
+#include "assets/format/fixed.h"
 #include "game/level/camera.h"
 #include "game/level/object_place.h"
 #include "platform/game_ram.h"
@@ -57,7 +58,7 @@ void Obj_Unload(ObjectSlot* slot) {
 void Obj_DisplayOrUnload(ObjectSlot* slot) {
     // Both sides rounded to 128-pixel columns; an object left of the camera's
     // column wraps to a large unsigned distance and goes as well.
-    const uint16_t camera_x = static_cast<uint16_t>(static_cast<uint32_t>(CameraX) >> 16);
+    const uint16_t camera_x = static_cast<uint16_t>(Fixed_Whole(CameraX));
     const uint16_t column = static_cast<uint16_t>(camera_x - 128) & 0xFF80;
     const uint16_t distance =
         static_cast<uint16_t>((static_cast<uint16_t>(slot->x_pos()) & 0xFF80) - column);

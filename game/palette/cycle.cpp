@@ -2,6 +2,7 @@
 // the next row of a four-row table, so the four colours appear to flow along.
 #include "game/palette/cycle.h"
 
+#include "assets/format/bytes.h"
 #include "game/palette/palette.h"
 #include "platform/game_main.h"
 #include "platform/game_ram.h"
@@ -30,7 +31,7 @@ void CycleStep(const uint8_t* table) {
     ++PaletteCycleStep;
     const uint8_t* row = table + (PaletteCycleStep & 3) * kCycleColours * 2;
     for (int i = 0; i < kCycleColours; ++i)
-        Palette[kCycleFirstColour + i] = static_cast<uint16_t>((row[2 * i] << 8) | row[2 * i + 1]);
+        Palette[kCycleFirstColour + i] = Bytes_ReadBE16(row + 2 * i);
 }
 } // namespace
 

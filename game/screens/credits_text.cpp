@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "assets/format/mappings.h"
 #include "game/objects/object.h"
 #include "game/objects/object_kind.h"
 #include "game/screens/title.h"
@@ -42,7 +43,7 @@ constexpr int Letters(std::string_view text) {
 constexpr size_t MappingBytes() {
     size_t n = kFrameCount * 2;
     for (const Lines& l : kFrames)
-        n += 1 + 5 * size_t(Letters(l.top) + Letters(l.bottom));
+        n += 1 + kMappingPieceBytes * size_t(Letters(l.top) + Letters(l.bottom));
     return n;
 }
 
@@ -63,12 +64,9 @@ constexpr std::array<uint8_t, MappingBytes()> BuildMappings() {
             const int x0 = -8 * int(text.size());
             for (size_t i = 0; i < text.size(); ++i) {
                 if (text[i] == ' ') continue;
-                const uint16_t pattern = uint16_t(4 * kFontLetters.find(text[i]));
-                out[at++] = uint8_t(int8_t(y));
-                out[at++] = 0x05; // 2 x 2 cells
-                out[at++] = uint8_t(pattern >> 8);
-                out[at++] = uint8_t(pattern);
-                out[at++] = uint8_t(int8_t(x0 + 16 * int(i)));
+                const MappingPiece letter = {int8_t(x0 + 16 * int(i)), int8_t(y), 2, 2,
+                                             uint16_t(4 * kFontLetters.find(text[i]))};
+                Mapping_WritePiece(letter, [&](uint8_t b) { out[at++] = b; });
             }
         }
     }

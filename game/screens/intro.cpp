@@ -9,6 +9,7 @@
 #include "assets/art_queue.h"
 #include "assets/data/screens_data.h"
 #include "assets/decomp.h"
+#include "assets/format/bytes.h"
 #include "game/level/level_draw.h"
 #include "game/level/level_load.h"
 #include "game/objects/object.h"
@@ -113,8 +114,7 @@ constexpr int kBigActorSlot = 4;
 constexpr int kRunnerSlot = 5;
 
 uint16_t BannerWord(int row, int column) {
-    const uint8_t* p = DecompBuffer + (row * kBannerColumns + column) * 2;
-    return static_cast<uint16_t>(p[0] << 8 | p[1]);
+    return Bytes_ReadBE16(DecompBuffer + (row * kBannerColumns + column) * 2);
 }
 
 void Banner_WriteCell(int row, int column, uint16_t add) {

@@ -8,6 +8,7 @@
 #include "assets/art_queue.h"
 #include "assets/data/screens_data.h"
 #include "assets/decomp.h"
+#include "assets/format/bytes.h"
 #include "game/palette/cycle.h"
 #include "game/palette/fade.h"
 #include "game/palette/palette.h"
@@ -34,10 +35,6 @@ constexpr int16_t kSweepEnd = 100; // first band position past the last strip co
 constexpr int16_t kSettleHold = 4; // frames each settle row holds before the next
 constexpr int16_t kSettleEnd = 48; // byte offset past the last settle row
 constexpr uint16_t kHoldFrames = 30;
-
-uint16_t Word(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] << 8 | p[1]);
-}
 
 } // namespace
 
@@ -70,7 +67,7 @@ void Logo_SweepStep() {
     }
     for (; entry < kBandEntries; entry++) {
         if (index % 16 == 0) index++;
-        if (index < kPaletteColours) Palette[index] = Word(LogoSweepBand + entry * 2);
+        if (index < kPaletteColours) Palette[index] = Bytes_ReadBE16(LogoSweepBand + entry * 2);
         index++;
     }
     int16_t next = static_cast<int16_t>(pos + 2);
@@ -94,8 +91,8 @@ bool Logo_SettleStep() {
     PaletteCycleStep = static_cast<uint16_t>(pos);
     const uint8_t* row = LogoSettleSteps + pos;
     for (int i = 0; i < 5; i++)
-        Palette[2 + i] = Word(row + i * 2);
-    uint16_t strip = Word(row + 10);
+        Palette[2 + i] = Bytes_ReadBE16(row + i * 2);
+    uint16_t strip = Bytes_ReadBE16(row + 10);
     for (int i = 16; i < kPaletteColours; i++)
         if (i % 16 != 0) Palette[i] = strip;
     return true;

@@ -5,6 +5,7 @@
 // them, is cut off there and seems to rise out of the emblem.
 #include <array>
 
+#include "assets/format/mappings.h"
 #include "game/objects/anim.h"
 #include "game/objects/object.h"
 #include "game/objects/object_kind.h"
@@ -15,23 +16,17 @@ namespace {
 constexpr uint8_t kFrameMask = 2;
 constexpr uint8_t kFrameMark = 3;
 
-// One mapping piece: position relative to the object, size in cells, first pattern.
-struct Piece {
-    int8_t x, y;
-    uint8_t w, h;
-    uint16_t pattern;
-};
-
 // PRESS START TO RUN in TitleArt: pattern 1 P, 2 R, 3 E, 4 S, 5 T, 6 A, 7 R, 8 T,
 // 9 T, 10 O, 11 blank, 12 R, 13 U, 14 N.
-constexpr Piece kPressStart[] = {
+constexpr MappingPiece kPressStart[] = {
     {0, 0, 4, 1, 1},  {32, 0, 1, 1, 4}, {48, 0, 1, 1, 4},
     {56, 0, 4, 1, 5}, {96, 0, 3, 1, 9}, {120, 0, 3, 1, 12},
 };
-constexpr Piece kMark[] = {{-8, -4, 2, 1, 0}};
+constexpr MappingPiece kMark[] = {{-8, -4, 2, 1, 0}};
 constexpr int kMaskPieces = 30;
 constexpr int kFrames = 4;
-constexpr size_t kBytes = kFrames * 2 + 4 + 5 * (std::size(kPressStart) + kMaskPieces + 1);
+constexpr size_t kBytes =
+    kFrames * 2 + 4 + kMappingPieceBytes * (std::size(kPressStart) + kMaskPieces + 1);
 
 constexpr std::array<uint8_t, kBytes> BuildMappings() {
     std::array<uint8_t, kBytes> out{};
@@ -41,16 +36,12 @@ constexpr std::array<uint8_t, kBytes> BuildMappings() {
         out[frame * 2 + 1] = uint8_t(at);
         out[at++] = uint8_t(count);
     };
-    auto piece = [&](const Piece& p) {
-        out[at++] = uint8_t(p.y);
-        out[at++] = uint8_t((p.w - 1) << 2 | (p.h - 1));
-        out[at++] = uint8_t(p.pattern >> 8);
-        out[at++] = uint8_t(p.pattern);
-        out[at++] = uint8_t(p.x);
+    auto piece = [&](const MappingPiece& p) {
+        Mapping_WritePiece(p, [&](uint8_t b) { out[at++] = b; });
     };
     begin_frame(0, 0); // the line blinked off
     begin_frame(1, std::size(kPressStart));
-    for (const Piece& p : kPressStart)
+    for (const MappingPiece& p : kPressStart)
         piece(p);
     // The mask: ten 4 x 4-cell sprites on every line from 104 to 199, all left of the
     // picture (x offset -128 from 209: screen columns -47 to -16).
@@ -60,7 +51,7 @@ constexpr std::array<uint8_t, kBytes> BuildMappings() {
             piece({-128, int8_t(-72 + 32 * row), 4, 4, 0});
     }
     begin_frame(3, std::size(kMark));
-    for (const Piece& p : kMark)
+    for (const MappingPiece& p : kMark)
         piece(p);
     return out;
 }
