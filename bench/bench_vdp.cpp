@@ -65,7 +65,7 @@ void BusyState() {
         const int left = band ? 24 * static_cast<int>(k) : between(-20, 400);
         Put16(kSprites + 8 * k, top + 128);
         Put16(kSprites + 8 * k + 2, (w - 1) << 10 | (h - 1) << 8 | (k + 1) % 64);
-        Put16(kSprites + 8 * k + 4, between(0, 0xF) << 11 | between(1, 0x5F0));
+        Put16(kSprites + 8 * k + 4, between(0, 0x1F) << 11 | between(1, 0x5F0));
         Put16(kSprites + 8 * k + 6, left + 128);
     }
     for (unsigned i = 0; i < 64; ++i)
