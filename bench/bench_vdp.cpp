@@ -70,6 +70,7 @@ void BusyState() {
     }
     for (unsigned i = 0; i < 64; ++i)
         Vdp.cram[i] = static_cast<uint16_t>(between(0, 0xFFF));
+    VDP_InvalidateCaches(); // VRAM was written directly
 }
 
 void BM_FrameFloor(benchmark::State& state) {
