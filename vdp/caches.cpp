@@ -30,12 +30,13 @@ uint16_t ChangedList[kPatternCount];
 uint32_t ChangedCount;
 
 struct PlaneCache {
-    bool built;                         // pixels match words and geometry below
-    uint32_t base;                      // name table the picture was drawn from
-    uint32_t width, height;             // plane size it was drawn for, cells
-    uint16_t words[kPlaneCellMax];      // name-table word each cell was drawn from
-    uint16_t users[kPatternCount];      // number of cells showing each pattern
-    uint8_t pixels[kPlaneCellMax * 64]; // the picture, 8 * width bytes per plane line
+    bool built;                              // pixels match words and geometry below
+    uint32_t base;                           // name table the picture was drawn from
+    uint32_t width, height;                  // plane size it was drawn for, cells
+    uint16_t words[kPlaneCellMax];           // name-table word each cell was drawn from
+    uint16_t users[kPatternCount];           // number of cells showing each pattern
+    uint8_t pixels[kPlaneCellMax * 64 + 16]; // the picture, 8 * width bytes per plane
+                                             // line; 16 more for whole-vector reads
 };
 PlaneCache Planes[2]; // A, B
 
@@ -87,8 +88,10 @@ void DrawCell(PlaneCache& plane, uint32_t c, uint32_t r, uint16_t word) {
 
 // Takes a cell's new word: its picture and the pattern users follow.
 void ChangeCell(PlaneCache& plane, uint32_t c, uint32_t r, uint32_t i, uint16_t word) {
-    --plane.users[plane.words[i] & 0x7FF];
-    ++plane.users[word & 0x7FF];
+    if ((plane.words[i] ^ word) & 0x7FF) {
+        --plane.users[plane.words[i] & 0x7FF];
+        ++plane.users[word & 0x7FF];
+    }
     plane.words[i] = word;
     DrawCell(plane, c, r, word);
 }

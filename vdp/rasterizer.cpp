@@ -140,9 +140,17 @@ void DrawPlane(uint8_t* colours, uint8_t* priority, const uint8_t* table, uint16
 constexpr int kSpanPixels = (kScreenWidth + 15) / 16 * 16;
 static_assert(kMargin + kSpanPixels <= vdp::kRowPixels);
 
-// Where plane spans that wrap round the plane's right edge are put together.
-uint8_t WrappedSpanA[kSpanPixels];
-uint8_t WrappedSpanB[kSpanPixels];
+// Where plane spans that wrap round the plane's right edge are put together; pieces are
+// copied in whole vectors, so up to 15 bytes past a piece are written (and then
+// overwritten by the next piece or left unused).
+uint8_t WrappedSpanA[kSpanPixels + 16];
+uint8_t WrappedSpanB[kSpanPixels + 16];
+
+// Copies count bytes as whole 16-byte vectors: reads and writes up to 15 bytes more.
+void CopyVectors(uint8_t* to, const uint8_t* from, uint32_t count) {
+    for (uint32_t k = 0; k < count; k += 16)
+        Store16(to + k, Load16(from + k));
+}
 
 // A cell number wrapped into 0..size-1 as the unsigned remainder of its 64-bit
 // sign-extension; for the power-of-two sizes the game uses, the plain wrap-around, found
@@ -164,10 +172,10 @@ const uint8_t* PlaneSpan(vdp::PlanePicture plane, uint16_t h, uint16_t v, uint8_
     const uint32_t start = 8 * column + (h & 7);
     if (plane.pitch - start >= kSpanPixels) return line + start;
     uint32_t done = plane.pitch - start;
-    std::memcpy(wrapped, line + start, done);
+    CopyVectors(wrapped, line + start, done);
     while (done < kSpanPixels) {
         const uint32_t piece = std::min<uint32_t>(plane.pitch, kSpanPixels - done);
-        std::memcpy(wrapped + done, line, piece);
+        CopyVectors(wrapped + done, line, piece);
         done += piece;
     }
     return wrapped;
