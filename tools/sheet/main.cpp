@@ -111,6 +111,7 @@ int PatternSheet(const SheetTable& t, const Colours& colours, int line, const st
 
 int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& out) {
     std::memset(Vdp.vram, 0, sizeof Vdp.vram);
+    VDP_InvalidateCaches();
     VDP_SeekVRAM(0);
     if (t.art_raw) {
         // Raw patterns: as many as VRAM holds below the tables (the mappings say which
@@ -133,6 +134,7 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
                 std::memcpy(Vdp.vram + to, &art[from], bytes);
             to += bytes;
         }
+        VDP_InvalidateCaches();
     };
     const uint8_t* m = t.mappings;
     int frames = Bytes_ReadBE16(m) / 2;
