@@ -9,20 +9,33 @@
 #include "game/level/level_load.h"
 #include "game/level/level_mode.h"
 #include "game/objects/motion.h"
+#include "game/objects/object_kind.h"
 #include "game/objects/object_kinds.h"
 #include "game/objects/terrain.h"
 #include "game/objects/touch.h"
 #include "game/screens/title_counters.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 #include "platform/input.h"
 
-uint8_t PlayerInputHeld;
-uint8_t PlayerInputPressed;
-int16_t PlayerTopSpeed;
-int16_t PlayerAcceleration;
-int16_t PlayerDeceleration;
+LEVEL_RAM uint8_t PlayerInputHeld;
+LEVEL_RAM uint8_t PlayerInputPressed;
+LEVEL_RAM int16_t PlayerTopSpeed;
+LEVEL_RAM int16_t PlayerAcceleration;
+LEVEL_RAM int16_t PlayerDeceleration;
 
 namespace {
+
+constexpr ObjectKind kPlayer = {
+    .mappings = PlayerMappings,
+    .art_tile = kPlayerArtTile,
+    .render = kRenderCamera,
+    .priority = 2,
+    .width_px = 24,
+    .x_radius = kPlayerXRadius,
+    .y_radius = kPlayerYRadius,
+    .touch_type = 0,
+};
 
 constexpr uint16_t kRestartDelay = 60;   // frames from falling off the screen to the restart
 constexpr uint16_t kFallOffLock = 30;    // frames without steering after sliding off a wall
@@ -132,15 +145,11 @@ void CheckActSkip() {
     }
 }
 
+// The position is set by the level mode before the first run.
 void Start(ObjectSlot* slot) {
-    slot->render = kRenderCamera;
-    slot->mappings = PlayerMappings;
-    slot->art_tile = kPlayerArtTile;
+    Obj_SetUpKind(slot, kPlayer);
+    slot->render = kRenderCamera; // the level's flips do not apply to the player
     slot->routine = kPlayerRoutineControl;
-    slot->x_radius = kPlayerXRadius;
-    slot->y_radius = kPlayerYRadius;
-    slot->priority = 2;
-    slot->width_px = 24;
     PlayerTopSpeed = 0x600;
     PlayerAcceleration = 0xC;
     PlayerDeceleration = 0x80;

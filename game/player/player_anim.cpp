@@ -9,8 +9,9 @@
 #include "game/objects/anim.h"
 #include "game/player/player.h"
 #include "platform/frame_interrupt.h"
+#include "platform/game_ram.h"
 
-uint8_t PlayerLastArtFrame;
+LEVEL_RAM uint8_t PlayerLastArtFrame; // the level start clears it
 
 namespace {
 

@@ -15,6 +15,7 @@ namespace {
 using namespace player_test;
 
 ObjectSlot Animated(uint8_t anim, int16_t speed, uint8_t angle, bool facing_left) {
+    PowerOn();
     ObjectSlot s{};
     s.anim = anim;
     s.prev_anim = 0xFF; // not started
@@ -181,8 +182,8 @@ TEST(PlayerPatterns, EveryFrameFitsTheBuffer) {
 }
 
 TEST(PlayerPatterns, CopiedOnlyWhenTheFrameChanges) {
+    PowerOn();
     ObjectSlot s{};
-    PlayerLastArtFrame = 0;
     std::memset(PlayerArtBuffer, 0xEE, sizeof PlayerArtBuffer);
     for (uint8_t f : {uint8_t(8), uint8_t(1), uint8_t(30)}) {
         s.frame = f;
@@ -208,9 +209,9 @@ TEST(PlayerPatterns, AnEmptyFrameLeavesTheBufferAlone) {
         if (CuedPatterns(uint8_t(f)).empty()) empty = f;
     }
     ASSERT_GE(empty, 0) << "the hero has no frame without pieces";
+    PowerOn();
     ObjectSlot s{};
     s.frame = 8;
-    PlayerLastArtFrame = 0;
     Player_LoadFrameArt(&s);
     PlayerArtPending = 0;
     std::memset(PlayerArtBuffer, 0xEE, sizeof PlayerArtBuffer);

@@ -88,7 +88,7 @@ TEST(PlayerHurt, LandsAndFlashesFourFramesShownFourHidden) {
     ObjectSlot& enemy = ObjectTable[40];
     enemy.set_x_pos(int16_t(p.x_pos() + 8));
     Player_Hurt(&p, &enemy);
-    ObjectTable[32] = ObjectSlot{}; // the lost rings are not part of this test
+    Obj_Delete(&ObjectTable[32]); // the lost rings are not part of this test
     int frames = 0;
     while (p.routine == kPlayerRoutineHurt) {
         ASSERT_LT(++frames, 100);
@@ -210,6 +210,7 @@ TEST(PlayerBounds, BelowTheBottomZoneFiveActOneContinuesOnItsRight) {
     };
     for (const Case c : {Case{0x0501, 0x2000, true}, Case{0x0501, 0x1FFF, false},
                          Case{0x0500, 0x2000, false}, Case{0x0001, 0x2000, false}}) {
+        BuildTerrain({"."});
         ObjectSlot& p = StartPlayer(c.x, 0, c.zone_act);
         LimitRight = 0x3000;
         LimitBottom = 0x100;
