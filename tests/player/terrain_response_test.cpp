@@ -88,6 +88,40 @@ TEST(PlayerGround, OverNothingTakesTheOrientationsAngleAndKeepsTheMarkers) {
     }
 }
 
+// The ground follow in each orientation: 5 px away from a surface of full blocks the
+// player is pulled onto it along its own feet-ward direction.
+TEST(PlayerGround, FollowsTheSurfaceInAllFourOrientations) {
+    std::vector<std::string> rows(10, std::string(16, '.'));
+    rows[4] = std::string(16, '#'); // a ceiling at y 64..79
+    rows[8] = std::string(16, '#'); // a floor at y 128..143
+    for (int r = 5; r < 8; ++r)
+        rows[r][3] = rows[r][12] = '#'; // walls at x 48..63, 192..207
+    struct Case {
+        const char* name;
+        uint8_t angle;
+        int16_t x, y;       // 5 px short of the surface
+        int16_t x_to, y_to; // touching it
+    };
+    const Case cases[] = {
+        {"floor", 0x00, 104, 128 - 1 - 19 - 5, 104, 128 - 1 - 19},
+        {"ceiling", 0x80, 104, 80 + 19 + 5, 104, 80 + 19},
+        {"right wall", 0xC0, 191 - 19 - 5, 104, 191 - 19, 104},
+        {"left wall", 0x40, 64 + 19 + 5, 104, 64 + 19, 104},
+    };
+    BuildTerrain(rows);
+    for (const Case& c : cases) {
+        ObjectSlot& p = StartPlayer(c.x, c.y);
+        p.x_radius = kPlayerXRadius;
+        p.y_radius = kPlayerYRadius;
+        p.angle = c.angle;
+        Player_GroundCollision(&p);
+        EXPECT_EQ(p.x_pos(), c.x_to) << c.name;
+        EXPECT_EQ(p.y_pos(), c.y_to) << c.name;
+        EXPECT_EQ(p.angle, c.angle) << c.name; // full blocks: the orientation's own angle
+        EXPECT_FALSE(p.status & kStatusAirborne) << c.name;
+    }
+}
+
 // Holding on to a wall needs speed: below 0x280 the player drops off it and steering
 // is locked for 30 frames.
 TEST(PlayerGround, SlowOnAWallFallsOff) {
