@@ -30,6 +30,19 @@ int8_t SpeedTime(int32_t limit, int32_t speed, int shift) {
     return limit - speed < 0 ? int8_t(0) : int8_t((limit - speed) >> shift);
 }
 
+// The speed-driven animations step one of several scripts (walk or run, roll or fast
+// roll, push) with the position of whichever they stepped last, and the scripts differ
+// in length: a position past this script's closing command is taken as that command,
+// so the script starts over instead of reading the bytes that follow it.
+void StepSpeedScript(ObjectSlot* slot, const uint8_t* script) {
+    const uint8_t* steps = script + 1;
+    uint8_t end = 0;
+    while (steps[end] < 0x80)
+        ++end;
+    if (slot->anim_frame > end) slot->anim_frame = end;
+    Player_AnimStep(slot, script);
+}
+
 void SetFlips(ObjectSlot* slot, uint32_t flips) {
     slot->render = (slot->render & ~(kRenderXFlip | kRenderYFlip)) | flips;
 }
@@ -83,20 +96,20 @@ void Player_Animate(ObjectSlot* slot) {
             uint8_t k = (r >> 4) & 6;
             if (s < kRunSpeed) k = uint8_t(k + k / 2); // walking sets hold 6 frames, running 4
             slot->frame_time = SpeedTime(0x800, s, 8);
-            Player_AnimStep(slot, Script(s >= kRunSpeed ? kPlayerAnimRun : kPlayerAnimWalk));
+            StepSpeedScript(slot, Script(s >= kRunSpeed ? kPlayerAnimRun : kPlayerAnimWalk));
             slot->frame = uint8_t(slot->frame + 2 * k);
             return;
         }
     } else if (script[0] == kMarkerRoll) {
         slot->frame_time = SpeedTime(0x400, s, 8);
         SetFlips(slot, facing);
-        Player_AnimStep(slot, Script(s >= kRunSpeed ? kPlayerAnimFastRoll : kPlayerAnimRoll));
+        StepSpeedScript(slot, Script(s >= kRunSpeed ? kPlayerAnimFastRoll : kPlayerAnimRoll));
         return;
     }
     // Pushing, and walking into something.
     slot->frame_time = SpeedTime(0x800, s, 6);
     SetFlips(slot, facing);
-    Player_AnimStep(slot, Script(kPlayerAnimPush));
+    StepSpeedScript(slot, Script(kPlayerAnimPush));
 }
 
 void Player_LoadFrameArt(ObjectSlot* slot) {

@@ -117,6 +117,38 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCase{"RunPastTheWall", 0xA0, false, 0x600, 42, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The walk has six steps, the run four, the roll five, the fast roll six and the push
+// four: changing speed (or starting to push) mid-cycle starts the other script over
+// rather than reading past its end.
+TEST(PlayerAnimScript, ChangingToAShorterScriptStartsItOver) {
+    struct Case {
+        const char* name;
+        uint8_t anim;
+        int16_t slow, fast; // the speed for the first steps, then the next one
+        uint32_t status;    // set for the last step
+        int first;          // the frame the other script starts with
+    };
+    const Case cases[] = {
+        {"WalkToRun", kPlayerAnimWalk, 0x500, 0x600, 0, 30},
+        {"FastRollToRoll", kPlayerAnimRoll, 0x600, 0x300, 0, 46},
+        {"WalkToPush", kPlayerAnimWalk, 0x500, 0x500, kStatusPushing, 69},
+    };
+    for (const Case& c : cases) {
+        ObjectSlot s = Animated(c.anim, c.slow, 0, false);
+        // Step to the sixth step (the end of the walk's and the fast roll's steps).
+        while (s.anim_frame < 6) {
+            s.frame_time = 0;
+            Player_Animate(&s);
+        }
+        s.ground_vel = c.fast;
+        s.status |= c.status;
+        s.frame_time = 0;
+        Player_Animate(&s);
+        EXPECT_EQ(s.frame, c.first) << c.name;
+        EXPECT_EQ(s.anim_frame, 1) << c.name;
+    }
+}
+
 TEST(PlayerAnimScript, StandWaitsThenLoopsItsLastTwoFrames) {
     ObjectSlot s = Animated(kPlayerAnimStand, 0, 0, true);
     const std::vector<int> frames = Animate(s, 24 * 20);
