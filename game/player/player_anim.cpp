@@ -82,7 +82,15 @@ void Player_Animate(ObjectSlot* slot) {
             uint8_t k = (r >> 4) & 6;
             if (s < kRunSpeed) k = uint8_t(k + k / 2); // walking sets hold 6 frames, running 4
             slot->frame_time = SpeedTime(0x800, s, 8);
-            Player_AnimStep(slot, Script(s >= kRunSpeed ? kPlayerAnimRun : kPlayerAnimWalk));
+            const uint8_t* steps = Script(s >= kRunSpeed ? kPlayerAnimRun : kPlayerAnimWalk);
+            // The walking and running scripts share anim_frame but not their length: a
+            // step carried over from the longer one would read past the shorter one's
+            // end marker into the next script, so it starts that script again.
+            uint8_t end = 0;
+            while (steps[1 + end] < 0x80)
+                ++end;
+            if (slot->anim_frame > end) slot->anim_frame = 0;
+            Player_AnimStep(slot, steps);
             slot->frame = uint8_t(slot->frame + 2 * k);
             return;
         }
