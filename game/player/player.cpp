@@ -294,6 +294,10 @@ void Dying(ObjectSlot* slot) {
         PlayerVars vars(*slot);
         if (Lives == 0) {
             vars.restart_time = 0;
+            // The title card may still be leaving through these slots: its pieces go,
+            // so the words start from their first routine.
+            Obj_Delete(&ObjectTable[kGameOverFirstSlot]);
+            Obj_Delete(&ObjectTable[kGameOverFirstSlot + 1]);
             ObjectTable[kGameOverFirstSlot].id = kObjIdGameOver;
             ObjectTable[kGameOverFirstSlot + 1].id = kObjIdGameOver;
             ObjectTable[kGameOverFirstSlot + 1].frame = 1;

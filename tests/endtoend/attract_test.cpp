@@ -37,11 +37,16 @@ struct Golden {
 };
 // Frames of the three demo levels: the card sliding in, play, and the fade.
 constexpr Golden kGoldens[] = {
-    {"zone0_card", 1260, "bd57e8e1298f1be2"}, {"zone0_play", 1700, "5fcaf249d22f0499"},
-    {"zone0_late", 3000, "b58b8c433d46bf4d"}, {"zone0_fade", 3180, "52e0586672d7b053"},
-    {"zone2_card", 4460, "bcb36df629b91016"}, {"zone2_play", 5000, "d574176a41d81825"},
-    {"zone2_late", 6200, "d574176a41d81825"}, {"zone4_card", 7650, "68fcfbc92900fbaa"},
-    {"zone4_play", 8300, "d574176a41d81825"}, {"zone4_late", 9400, "d574176a41d81825"},
+    {"zone0_card", 1260, "bd57e8e1298f1be2"},
+    {"zone0_play", 1700, "0f22b645c4757faf"},
+    {"zone0_late", 3000, "3966dab3ab7309a9"},
+    {"zone0_fade", 3180, "c74637b7a73b974f"},
+    {"zone2_card", 4460, "bcb36df629b91016"},
+    {"zone2_play", 5000, "6f03d70036f253ac"},
+    {"zone2_late", 6200, "b743b27bc6cd7878"},
+    {"zone4_card", 7650, "68fcfbc92900fbaa"},
+    {"zone4_play", 8300, "f5bdb8af33e12355"},
+    {"zone4_late", 9400, "b4f4e905fc2f434b"},
 };
 constexpr int kFrames = 10760;
 

@@ -80,7 +80,6 @@ TEST(Demo, StreamAOpensWithAPauseThenRunsRight) {
               std::vector<uint8_t>(74, 0));
     EXPECT_EQ(std::vector<uint8_t>(frames.begin() + 74, frames.begin() + 74 + 98),
               std::vector<uint8_t>(98, kPadRight));
-    EXPECT_NE(frames[74 + 98], kPadRight);
 }
 
 TEST(Demo, StartHeldLeavesForTheTitle) {

@@ -3,8 +3,10 @@
 // drawn before the fade-in, restarts keeping the counters and the title card's wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "assets/art_queue.h"
@@ -16,6 +18,7 @@
 #include "game/level/level_mode.h"
 #include "game/objects/object.h"
 #include "game/palette/palette.h"
+#include "game/player/player.h"
 #include "game/screens/title_counters.h"
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
@@ -126,6 +129,8 @@ TEST(LevelMode, StartSequenceWaitsForTheActNumberAndSendsTheCardAway) {
         EXPECT_EQ(piece.screen_x(), int16_t(ScratchField<int16_t, 10>(piece))) << i;
         EXPECT_EQ(piece.routine, i == 2 ? 4 : 6) << i;
     }
+    EXPECT_EQ(ObjectTable[0].id, 1);
+    EXPECT_EQ(ObjectTable[0].routine, 2); // the player has started
     EXPECT_EQ(RasterSplitLine, 223);
     EXPECT_EQ(CountdownTimer, 1800 - 4);
 }
@@ -174,6 +179,84 @@ TEST(LevelMode, ANewGameModeEndsPlay) {
     ASSERT_EQ(Level_GameFrame(), LevelStep::kContinue);
     GameMode = 0; // as the game-over text does
     EXPECT_EQ(Level_GameFrame(), LevelStep::kLeave);
+}
+
+TEST(LevelMode, EachDemoPlaysWithoutTheHeroDying) {
+    for (uint16_t zone_act : {0x0000, 0x0200, 0x0400}) {
+        ScriptedHost host;
+        EnterLevel(2, zone_act);
+        // The 1,796 game-loop frames and the 60 of the fade, which still play the demo.
+        int frames = 0, worst_routine = 0;
+        ScriptedHost::on_present = [&](int) {
+            if ((GameMode & 0x80) != 0) return;
+            ++frames;
+            worst_routine = std::max<int>(worst_routine, ObjectTable[0].routine);
+        };
+        Level_Main();
+        const int last = ObjectTable[0].routine; // after the last frame's logic
+        EXPECT_EQ(frames, 1856) << std::hex << zone_act;
+        EXPECT_LT(std::max(worst_routine, last), 6) << std::hex << zone_act;
+    }
+}
+
+TEST(LevelMode, TheActSkipVisitsEveryActInTurn) {
+    ScriptedHost host;
+    EnterLevel(3, 0x0000);
+    const uint16_t order[] = {0x0000, 0x0001, 0x0002, 0x0200, 0x0201, 0x0202, 0x0400,
+                              0x0401, 0x0402, 0x0100, 0x0101, 0x0102, 0x0300, 0x0301,
+                              0x0302, 0x0500, 0x0501, 0x0103, 0x0502, 0x0000};
+    ScriptedHost::keys = kPadA | kPadStart;
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+        ASSERT_EQ(ZoneAct, order[i]);
+        Level_StartSequence();
+        ASSERT_EQ(Level_GameFrame(), LevelStep::kContinue);
+        ScriptedHost::start_frames = {ScriptedHost::frame + 1}; // A and Start in the next frame
+        ASSERT_EQ(Level_GameFrame(), LevelStep::kRestart) << std::hex << order[i];
+        EXPECT_EQ(GameMode, 3);
+    }
+    EXPECT_EQ(ZoneAct, 0x0000);
+}
+
+// Frames of play until the level mode asks for something else.
+LevelStep PlayUntilChange(int limit, int& frames) {
+    LevelStep step = LevelStep::kContinue;
+    for (frames = 0; frames < limit && step == LevelStep::kContinue; ++frames)
+        step = Level_GameFrame();
+    return step;
+}
+
+TEST(LevelMode, ADeathRestartsTheActWithTheCountersKept) {
+    ScriptedHost host;
+    EnterLevel(3, 0x0000);
+    Level_StartSequence();
+    Score = 1230;
+    Player_Kill(&ObjectTable[0]);
+    int frames = 0;
+    EXPECT_EQ(PlayUntilChange(1000, frames), LevelStep::kRestart);
+    EXPECT_EQ(Lives, 2);
+    // Up out of the picture, down 256 pixels below the bottom limit, then 60 frames.
+    EXPECT_GT(frames, 60);
+    Level_StartSequence();
+    EXPECT_EQ(Score, 1230u);
+    EXPECT_EQ(Lives, 2);
+    EXPECT_EQ(ZoneAct, 0x0000);
+    EXPECT_EQ(ObjectTable[0].routine, 2);
+}
+
+TEST(LevelMode, TheLastLifeEndsInTheGameOverText) {
+    ScriptedHost host;
+    EnterLevel(3, 0x0000);
+    Level_StartSequence();
+    Lives = 1;
+    Player_Kill(&ObjectTable[0]);
+    int frames = 0;
+    EXPECT_EQ(PlayUntilChange(2000, frames), LevelStep::kLeave);
+    EXPECT_EQ(GameMode, 0); // the logo screen follows
+    EXPECT_EQ(Lives, 0);
+    EXPECT_EQ(ObjectTable[2].id, 57);
+    EXPECT_EQ(ObjectTable[3].id, 57);
+    // The fall, the 16 frames of the words meeting, one frame without them, 720 held.
+    EXPECT_GT(frames, 16 + 1 + 720);
 }
 
 } // namespace

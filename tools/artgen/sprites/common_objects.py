@@ -40,30 +40,31 @@ def canvas(w, h):
 
 
 def billows(img, ox, oy, blobs, heat, hollow=0.0):
-    """Fills the union of circles (x, y, r) around (ox, oy). `heat` (0..1) moves the
-    ramp toward the core colours; `hollow` clears the middle, the cloud breaking up."""
+    """Fills a cloud of round billows (x, y, r) around (ox, oy): the blobs melt into one
+    another as a field of metaballs. The field's gradient is the surface normal, lit
+    from the upper left; `heat` (0..1) moves the ramp toward the white-hot core colours;
+    `hollow` clears the middle, the cloud breaking up."""
     h, w = len(img), len(img[0])
+    reach = max(math.hypot(b[0], b[1]) + b[2] for b in blobs)
+
+    def field(px, py):
+        return sum(math.exp(-((px - bx) ** 2 + (py - by) ** 2) / (r * r)) for bx, by, r in blobs)
+
     for y in range(h):
         for x in range(w):
             px, py = x + 0.5 - ox, y + 0.5 - oy
-            best = None
-            for bx, by, r in blobs:
-                d = math.hypot(px - bx, py - by) / r
-                if d <= 1.0 and (best is None or d < best[0]):
-                    best = (d, bx, by, r)
-            if best is None:
-                continue
-            d, bx, by, r = best
             centre = math.hypot(px, py)
-            if hollow and centre < hollow:
+            f = field(px, py)
+            if f < 0.55 or (hollow and centre < hollow):
                 continue
-            # The billow's own dome, lit from the upper left, plus the heat of the core.
-            nx, ny = (px - bx) / r, (py - by) / r
-            nz = math.sqrt(max(0.0, 1 - nx * nx - ny * ny))
-            light = -0.55 * nx - 0.6 * ny + 0.55 * nz
-            reach = max(abs(b[0]) + b[2] for b in blobs)
+            gx = field(px + 0.5, py) - field(px - 0.5, py)
+            gy = field(px, py + 0.5) - field(px, py - 0.5)
+            g = math.hypot(gx, gy) or 1.0
+            nx, ny = -gx / g, -gy / g
+            depth = min(1.0, (f - 0.55) / 0.8)  # how far inside the billow
+            light = (-0.55 * nx - 0.6 * ny) * (1.0 - depth) + 0.4 * depth
             core = 1.0 - min(1.0, centre / reach)
-            v = 0.45 * light + 0.9 * core * heat + 0.25 * heat
+            v = 0.35 * light + 0.85 * core * heat + 0.3 * heat + 0.1
             k = int(max(0.0, min(0.999, v)) * (len(FIRE) - 1)) + 1
             img[y][x] = FIRE[min(len(FIRE) - 1, k)]
     return img
@@ -96,32 +97,39 @@ def explosion_frames():
     frames = []
     # 0: a small puff, 24 x 16.
     img = canvas(24, 16)
-    billows(img, 12, 8, [(-4, 1, 5.0), (4, 0, 5.5), (0, -2, 5.5)], 0.9)
+    billows(img, 12, 8, [(-4, 1, 3.6), (4, 0, 3.8), (0, -2, 4.0), (1, 2, 3.0)], 0.9)
     frames.append(outline(img, DARK_RED))
     # 1: the fireball swells, 32 x 32.
     img = canvas(32, 32)
-    billows(img, 16, 16, [(0, 0, 9.0)] + ring(6, 7.0, 6.0, 0.3), 0.85)
+    billows(img, 16, 16, [(0, 0, 6.0)] + ring(7, 8.0, 4.2, 0.3, 0.1), 0.85)
     frames.append(outline(img, DARK_RED))
     # 2: full size, cooler, lumpier.
     img = canvas(32, 32)
-    billows(img, 16, 16, [(0, 0, 8.5)] + ring(7, 9.0, 6.5, 0.9, 0.08), 0.55)
+    billows(img, 16, 16, [(0, 0, 5.0)] + ring(5, 5.0, 4.0, 0.9) + ring(9, 10.5, 3.9, 0.2, 0.1), 0.55)
     frames.append(outline(img, DARK_RED))
-    # 3 and 4: the cloud spreads and breaks up; one quarter is drawn and mirrored.
-    for heat, hollow, spread in ((0.35, 0.0, 19.5), (0.12, 13.0, 22.5)):
-        q = canvas(32, 32)
-        # The quarter's own corner (32, 32) is the explosion's centre; billows that lie in
-        # this quarter, kept clear of the mirror lines so that the quarters join cleanly.
-        blobs = [(-spread * math.cos(a), -spread * math.sin(a), 7.5 - hollow * 0.12)
-                 for a in (math.radians(15), math.radians(45), math.radians(75))]
-        blobs += [(-5.0, -5.0, 8.5)] if not hollow else []
-        billows(q, 32, 32, blobs, heat, hollow)
-        # Mirror into the full 64 x 64 before outlining, so the inner edges stay open.
+    # 3 and 4: the cloud spreads and breaks up. It is drawn symmetric about both axes
+    # (the billows of one quarter and their mirror images), then the upper left quarter
+    # is copied into the other three, lighting and all, so that the sprite tool stores
+    # it once.
+    for heat, hollow, spread, size in ((0.35, 0.0, 22.0, 5.2), (0.12, 14.0, 23.0, 4.4)):
+        quarter = [(-spread * math.cos(a), -spread * math.sin(a), size)
+                   for a in map(math.radians, (8, 30, 52, 74))]
+        quarter += [(-9.0, -9.0, 6.0), (-13.0, -3.0, 4.5), (-3.0, -13.0, 4.5), (-2.0, -2.0, 4.0)] if not hollow else \
+            [(-17.0, -8.0, 3.6), (-8.0, -17.0, 3.6)]
+        blobs = [(sx * x, sy * y, r) for x, y, r in quarter for sx in (1, -1) for sy in (1, -1)]
         full = canvas(64, 64)
+        billows(full, 32, 32, blobs, heat, hollow)
         for y in range(32):
             for x in range(32):
-                c = q[y][x]
-                full[y][x] = full[y][63 - x] = full[63 - y][x] = full[63 - y][63 - x] = c
-        frames.append(outline(full, DARK_RED))
+                c = full[y][x]
+                full[y][63 - x] = full[63 - y][x] = full[63 - y][63 - x] = c
+        full = outline(full, DARK_RED)
+        # Each quarter must reach its outer row and column of cells, or the sprite tool
+        # would cut the cloud into pieces other than its four quarters.
+        if not any(full[y][x] for y in range(8) for x in range(32)) or \
+                not any(full[y][x] for y in range(32) for x in range(8)):
+            raise SystemExit("explosion cloud: a quarter does not reach the frame's edge cells")
+        frames.append(full)
     return frames
 
 

@@ -117,9 +117,9 @@ class Ribbon:
 class Part:
     """A shape in one material. `flat` parts take no highlight; `band` draws stripes."""
 
-    def __init__(self, shape, material, tone=0.0, outline=True, clip=None, stripes=None):
+    def __init__(self, shape, material, tone=0.0, outline=True, stripes=None, group=None):
         self.shape, self.material, self.tone, self.outline = shape, material, tone, outline
-        self.clip, self.stripes = clip, stripes
+        self.stripes, self.group = stripes, group
 
 
 # ------------------------------------------------------------------ the figure
@@ -165,21 +165,20 @@ def standing_figure(p):
     parts.append(Part(Ribbon(tail, 2.3, 1.3), "red"))
 
     # The back leg and arm, behind the body.
-    def leg(hip, deg, knee, shade):
+    def leg(hip, deg, knee, shade, group=None):
         hx, hy = hip
         length = 7.0 - crouch * 0.35
         ax, ay = limb(hx, hy, length, deg)
         ax += knee
-        parts.append(Part(Capsule(hx, hy, ax, ay, 2.6, 2.2), "teal", shade))
+        parts.append(Part(Capsule(hx, hy, ax, ay, 2.6, 2.2), "teal", shade, group=group))
         fx = 2.2 if p.get("facing_viewer") is None else 0.0
         parts.append(Part(Ellipse(ax + fx, ay + 1.5, 4.3, 2.8), "shoe", shade))
 
-    def arm(shoulder, deg, length, shade, fist=True):
+    def arm(shoulder, deg, length, shade, group=None):
         sx, sy = body_pt(*shoulder)
         ex, ey = limb(sx, sy, length, deg + lean)
-        parts.append(Part(Capsule(sx, sy, ex, ey, 1.9, 1.7), "teal", shade))
-        if fist:
-            parts.append(Part(Ellipse(ex, ey, 2.3, 2.3), "cream", shade))
+        parts.append(Part(Capsule(sx, sy, ex, ey, 1.9, 1.7), "teal", shade, group=group))
+        parts.append(Part(Ellipse(ex, ey, 2.3, 2.3), "cream", shade, group=group))
 
     leg(hip_back, p.get("leg_back", -10.0), p.get("knee_back", 0.0), -0.35)
     arm((-2.0, 2.0), p.get("arm_back", 20.0), p.get("arm_back_len", 7.0), -0.35)
@@ -189,24 +188,24 @@ def standing_figure(p):
     ex, ey = body_pt(-12.5 - p.get("tail", 0.0), 11.5 - p.get("tail_lift", 0.0))
     parts.append(Part(Capsule(tx, ty, ex, ey, 2.6, 1.0), "teal", -0.1))
 
-    # Body: a round armoured shell with amber bands, the amber belly in front.
+    # Body: a round armoured shell on the back, banded with amber seams that follow its
+    # curve, and a big amber belly in front.
     bx, by = body_pt(-1.0, 5.5)
     shell = Ellipse(bx, by, 8.6, 8.0, lean)
-    parts.append(Part(shell, "teal", 0.0,
-                      stripes=(lean, [(-4.5, 1.1), (-0.5, 1.1), (3.5, 1.1)], bx, by)))
-    belly_x, belly_y = body_pt(3.2, 6.8)
-    parts.append(Part(Ellipse(belly_x, belly_y, 4.4, 6.0, lean), "amber", 0.1))
+    parts.append(Part(shell, "teal", 0.0, stripes=(lean, [-5.0, -1.5], bx, by), group="body"))
+    belly_x, belly_y = body_pt(3.0, 6.5)
+    parts.append(Part(Ellipse(belly_x, belly_y, 5.0, 6.6, lean), "amber", 0.15, group="body"))
 
     # The head: a round teal head with an armoured cap and a cream muzzle in front.
     hx, hy = body_pt(2.5 + p.get("head_x", 0.0), -5.5 + p.get("head_y", 0.0))
     tilt = lean + p.get("head_tilt", 0.0)
     # Ear, behind the head.
     ex, ey = hx + rot(-4.5, -6.0, tilt)[0], hy + rot(-4.5, -6.0, tilt)[1]
-    parts.append(Part(Ellipse(ex, ey, 2.4, 4.2, tilt - 25), "teal", -0.2))
+    parts.append(Part(Ellipse(ex, ey, 2.7, 3.8, tilt - 15), "teal", -0.2))
     head = Ellipse(hx, hy, 7.6, 7.0, tilt)
-    parts.append(Part(head, "teal", 0.15))
+    parts.append(Part(head, "teal", 0.15, group="head"))
     mx, my = rot(6.8, 1.8, tilt)
-    parts.append(Part(Ellipse(hx + mx, hy + my, 4.6, 3.4, tilt - 8), "cream", 0.2))
+    parts.append(Part(Ellipse(hx + mx, hy + my, 4.6, 3.4, tilt - 8), "cream", 0.2, group="head"))
     nx2, ny2 = rot(10.8, 0.6, tilt)
     parts.append(Part(Ellipse(hx + nx2, hy + ny2, 1.4, 1.2), "eye", 0.0, outline=False))
     # The eye: large and dark with a white glint toward the light.
@@ -224,8 +223,8 @@ def standing_figure(p):
     # Scarf knot round the neck, then the front leg and arm.
     kx, ky = body_pt(0.5, -1.2)
     parts.append(Part(Ellipse(kx, ky, 5.6, 2.2, lean), "red", 0.1))
-    leg(hip_front, p.get("leg_front", 10.0), p.get("knee_front", 0.0), 0.0)
-    arm((2.0, 2.5), p.get("arm_front", -15.0), p.get("arm_front_len", 7.0), 0.1)
+    leg(hip_front, p.get("leg_front", 10.0), p.get("knee_front", 0.0), 0.0, "front leg")
+    arm((2.0, 2.5), p.get("arm_front", -15.0), p.get("arm_front_len", 7.0), 0.1, "front arm")
     return parts
 
 
@@ -236,11 +235,7 @@ def ball_figure(p):
     cx, cy = 0.0, -1.0
     parts = []
     shell = Ellipse(cx, cy, 14.6, 14.6)
-    bands = []
-    for k in range(3):
-        a = math.radians(spin + k * 60.0)
-        bands.append((math.cos(a), math.sin(a)))
-    parts.append(Part(shell, "teal", 0.05, stripes=("ball", bands, cx, cy, blur)))
+    parts.append(Part(shell, "teal", 0.05, stripes=("ball", spin, cx, cy, blur)))
     # The tucked face peeks out as a cream muzzle and a dark eye on the turning side.
     fa = math.radians(spin + 30.0)
     fx, fy = cx + math.cos(fa) * 8.5, cy + math.sin(fa) * 8.5
@@ -268,20 +263,16 @@ def shade_index(material, nx, ny, tone):
 def stripe_hit(stripes, x, y):
     """Whether (x, y), in figure space, lies on one of a part's amber bands."""
     if stripes[0] == "ball":
-        _, bands, cx, cy, blur = stripes
-        dx, dy = x - cx, y - cy
-        r = math.hypot(dx, dy)
-        if r < 3.0:
-            return True
-        for bx, by in bands:
-            # A band is a line through the centre; its width grows toward the rim.
-            d = abs(dx * by - dy * bx)
-            if d < (1.6 if blur else 0.9) + r * 0.03:
-                return True
-        return False
-    lean, bands, cx, cy = stripes
-    u, _ = rot(x - cx, y - cy, -lean)
-    return any(abs(u - b) < w * 0.5 and abs(u - b) >= 0 for b, w in bands)
+        _, spin, cx, cy, blur = stripes
+        u, v = rot(x - cx, y - cy, -spin)
+        # Curled, the shell's bands run across the ball as bowed stripes.
+        width = 1.6 if blur else 0.85
+        return any(abs(u - (b + 0.028 * v * v * (1 if b >= 0 else -1))) < width
+                   for b in (-8.0, -2.7, 2.7, 8.0))
+    lean, seams, cx, cy = stripes
+    u, v = rot(x - cx, y - cy, -lean)
+    # Seams bow toward the front as they run round the shell.
+    return any(abs(u - (b + 0.045 * v * v)) < 0.6 for b in seams)
 
 
 def render(parts, turn, ox, oy, size=CELL):
@@ -317,8 +308,11 @@ def render(parts, turn, ox, oy, size=CELL):
             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
                 nx, ny = x + dx, y + dy
                 j = owner[ny][nx] if 0 <= nx < size and 0 <= ny < size else -1
-                behind = j >= 0 and j < i and parts[j].material != parts[i].material \
-                    and parts[j].outline
+                # A part is outlined against a part behind it of another material, or
+                # of another group of the figure (the head over the body, a front limb).
+                behind = j >= 0 and j < i and parts[j].outline and (
+                    parts[j].material != parts[i].material
+                    or (parts[i].group is not None and parts[j].group != parts[i].group))
                 if j < 0 or behind:
                     out[y][x] = MATERIALS[parts[i].material][0]
                     break
@@ -389,9 +383,8 @@ for k, r in enumerate(RUN):
 POSES = {
     1: ("stand", {}),
     2: ("stand", {"head_tilt": -6, "eye": 0.25, "arm_front": -5, "arm_back": 5}),   # a blink
-    3: ("stand", {"arm_front": -160, "arm_front_len": 6.0, "head_tilt": -4}),         # waves
-    4: ("stand", {"arm_front": -130, "arm_front_len": 6.0, "head_tilt": -4, "leg_front": 18,
-                  "knee_front": 1.0}),
+    3: ("stand", {"leg_front": 24, "knee_front": -1.5, "arm_front": -35, "head_tilt": -4}),  # taps
+    4: ("stand", {"leg_front": 6, "arm_front": -35, "head_tilt": -4}),
     5: ("stand", {"head_tilt": -24, "head_x": -0.5, "head_y": -0.5, "lean": -6, "arm_front": -4}),
     46: ("ball", {"spin": 0}),
     47: ("ball", {"spin": 24}),
@@ -408,16 +401,19 @@ POSES = {
                    "head_tilt": 6, "scarf_wave": 1}),
     59: ("stand", {"lean": 20, "arm_front": -150, "arm_back": -110, "leg_front": 30, "eye": 1.2,
                    "head_tilt": 2, "scarf_wave": 3}),
-    64: ("stand", {"bob": -3.0, "leg_front": 6, "leg_back": -6, "arm_front": -170, "arm_back": -160,
+    64: ("stand", {"bob": -3.0, "leg_front": 6, "leg_back": -6, "arm_front": -165, "arm_back": -150,
+                   "arm_front_len": 13.0, "arm_back_len": 13.0,
                    "head_tilt": -14, "scarf": 8, "scarf_lift": -6, "tail_lift": -3}),
     69: ("stand", {"lean": 22, "arm_front": -80, "arm_back": -70, "leg_back": -34, "leg_front": 6, "scarf_wave": 0}),
     70: ("stand", {"lean": 22, "arm_front": -82, "arm_back": -72, "leg_back": -20, "leg_front": -4, "scarf_wave": 1}),
     71: ("stand", {"lean": 22, "arm_front": -80, "arm_back": -70, "leg_back": 4, "leg_front": -30, "scarf_wave": 2}),
     72: ("stand", {"lean": 22, "arm_front": -82, "arm_back": -72, "leg_back": -6, "leg_front": -18, "scarf_wave": 3}),
-    77: ("stand", {"arm_front": -150, "arm_back": -170, "leg_front": 30, "leg_back": -25, "eye": 0.2,
-                   "head_tilt": -20, "lean": -8, "scarf_lift": -5}),
-    85: ("stand", {"lean": -18, "arm_front": -120, "arm_back": -100, "leg_front": 35, "leg_back": 10,
-                   "head_tilt": -10, "eye": 0.2, "scarf": 10, "scarf_lift": -4}),
+    77: ("stand", {"arm_front": -170, "arm_back": -145, "arm_front_len": 13.0, "arm_back_len": 13.0,
+                   "leg_front": 34, "leg_back": -28, "eye": 0.2, "head_tilt": -28, "lean": -12,
+                   "scarf_lift": -6, "tail_lift": -4}),
+    85: ("stand", {"lean": -24, "arm_front": 75, "arm_back": 100, "arm_front_len": 9.0,
+                   "arm_back_len": 9.0, "leg_front": 40, "leg_back": 18, "head_tilt": -12,
+                   "eye": 0.2, "scarf": 10, "scarf_lift": -4}),
 }
 for s in range(4):
     for k in range(6):
