@@ -158,6 +158,11 @@ TEST(PlayerDeath, TheLastLifeHandsOverToTheGameOverWords) {
     Lives = 1;
     LevelRestartRequest = 0;
     ArtQueue_Clear();
+    // The title card may still be leaving through the words' slots.
+    ObjectTable[2].id = kObjIdTitleCard;
+    ObjectTable[2].routine = 4;
+    ObjectTable[3].id = kObjIdTitleCard;
+    ObjectTable[3].routine = 6;
     Player_Kill(&p);
     p.set_y_pos(257);
     Player_Main(&p);
@@ -168,6 +173,8 @@ TEST(PlayerDeath, TheLastLifeHandsOverToTheGameOverWords) {
     EXPECT_EQ(ObjectTable[2].frame, 0);
     EXPECT_EQ(ObjectTable[3].id, kObjIdGameOver);
     EXPECT_EQ(ObjectTable[3].frame, 1);
+    EXPECT_EQ(ObjectTable[2].routine, 0); // the words start from their set-up
+    EXPECT_EQ(ObjectTable[3].routine, 0);
     EXPECT_NE(ArtQueue[0].source, nullptr); // the words' patterns are on their way
     for (int i = 0; i < 600; ++i)
         Player_Main(&p);
