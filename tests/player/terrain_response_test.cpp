@@ -122,6 +122,30 @@ TEST(PlayerGround, FollowsTheSurfaceInAllFourOrientations) {
     }
 }
 
+// Standing still with the centre over nothing, the player balances facing the edge:
+// the foot that found no shape in the last frame tells which way.
+TEST(PlayerGround, BalancesAtAnEdgeFacingIt) {
+    std::vector<std::string> rows(10, std::string(16, '.'));
+    for (int c = 5; c < 10; ++c)
+        rows[8][c] = rows[9][c] = '#'; // floor at x 80..159
+    struct Case {
+        int16_t x;
+        bool facing_left;
+    };
+    for (const Case c : {Case{162, false}, Case{77, true}, Case{120, false}}) {
+        BuildTerrain(rows);
+        ObjectSlot& p = StartPlayer(c.x, StandingY(128));
+        p.status = c.facing_left ? 0 : kStatusFacingLeft; // facing away from the edge
+        Frame(0);
+        Frame(0);
+        const bool at_edge = c.x != 120;
+        EXPECT_EQ(p.anim, at_edge ? kPlayerAnimBalance : kPlayerAnimStand) << c.x;
+        if (at_edge) {
+            EXPECT_EQ((p.status & kStatusFacingLeft) != 0, c.facing_left) << c.x;
+        }
+    }
+}
+
 // Holding on to a wall needs speed: below 0x280 the player drops off it and steering
 // is locked for 30 frames.
 TEST(PlayerGround, SlowOnAWallFallsOff) {
