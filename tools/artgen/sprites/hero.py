@@ -114,6 +114,16 @@ class Ribbon:
         return (nx / n * side, ny / n * side)
 
 
+class Clip:
+    """The part of a shape where keep(x, y) holds."""
+
+    def __init__(self, shape, keep):
+        self.shape, self.keep = shape, keep
+
+    def test(self, x, y):
+        return self.shape.test(x, y) if self.keep(x, y) else None
+
+
 class Part:
     """A shape in one material. `flat` parts take no highlight; `band` draws stripes."""
 
@@ -204,9 +214,17 @@ def standing_figure(p):
     parts.append(Part(Ellipse(ex, ey, 2.7, 3.8, tilt - 15), "teal", -0.2))
     head = Ellipse(hx, hy, 7.6, 7.0, tilt)
     parts.append(Part(head, "teal", 0.15, group="head"))
-    mx, my = rot(6.8, 1.8, tilt)
-    parts.append(Part(Ellipse(hx + mx, hy + my, 4.6, 3.4, tilt - 8), "cream", 0.2, group="head"))
-    nx2, ny2 = rot(10.8, 0.6, tilt)
+
+    def above_brow(x, y):
+        u, v = rot(x - hx, y - hy, -tilt)
+        return v < -2.2 - 0.15 * u
+
+    # The armoured cap over the crown, its plates parted by amber seams.
+    parts.append(Part(Clip(head, above_brow), "teal", -0.05,
+                      stripes=(tilt, [-3.5, -0.5], hx, hy), group="cap"))
+    mx, my = rot(7.4, 2.0, tilt)
+    parts.append(Part(Ellipse(hx + mx, hy + my, 5.4, 3.2, tilt - 8), "cream", 0.2, group="head"))
+    nx2, ny2 = rot(12.4, 0.9, tilt)
     parts.append(Part(Ellipse(hx + nx2, hy + ny2, 1.4, 1.2), "eye", 0.0, outline=False))
     # The eye: large and dark with a white glint toward the light.
     eye_open = p.get("eye", 1.0)
