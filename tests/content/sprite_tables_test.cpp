@@ -10,8 +10,8 @@
 
 #include "assets/data/level_object_data.h"
 #include "assets/data/player_data.h"
-#include "assets/decomp.h"
-#include "vdp/vdp.h"
+#include "assets/format/anim_script.h"
+#include "assets/format/mappings.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ std::vector<uint8_t> Script(int a) {
     std::vector<uint8_t> out{s[0]};
     for (int i = 1;; i++) {
         out.push_back(s[i]);
-        if (s[i] == 0xFE || s[i] == 0xFD) {
+        if (s[i] == kAnimBack || s[i] == kAnimSwitch) {
             out.push_back(s[i + 1]);
             break;
         }
-        if (s[i] == 0xFF) break;
+        if (s[i] == kAnimLoop) break;
     }
     return out;
 }
@@ -83,7 +83,7 @@ TEST(PlayerFrames, EveryShownFrameIsDrawnAndFitsTheBuffer) {
     for (int a = 0; a < 31; a++) {
         std::vector<uint8_t> s = Script(a);
         for (size_t i = 1; i < s.size(); i++) {
-            if (s[i] >= 0x80) break;
+            if (s[i] >= kAnimFirstCommand) break;
             shown.insert(s[i]);
         }
     }

@@ -1,5 +1,7 @@
 // Cutting sprite frames into mapping pieces and compiling animation scripts.
 #include "content/sprites.h"
+#include "assets/format/anim_script.h"
+#include "assets/format/mappings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kPieceCells = 4;           // pieces are at most 4x4 cells
+constexpr int kPieceCells = kMappingPieceMaxCells;
 constexpr size_t kMaxFramePatterns = 23; // room in the player's pattern buffer
 
 struct Piece {
@@ -75,7 +77,7 @@ Frame GivenPieces(const json& list, const std::string& file, const std::string& 
         auto v = IntList(list[i], 5, file, at);
         if (v[0] < -128 || v[0] > 127 || v[1] < -128 || v[1] > 127)
             Content_Fail(file, at, "lies more than 128 pixels from the origin");
-        if (v[2] < 1 || v[2] > 4 || v[3] < 1 || v[3] > 4)
+        if (v[2] < 1 || v[2] > kPieceCells || v[3] < 1 || v[3] > kPieceCells)
             Content_Fail(file, at, "a piece is 1 to 4 cells wide and high");
         if (v[4] < 0 || v[4] + v[2] * v[3] > 0x800)
             Content_Fail(file, at, "names patterns outside 0..2047");
@@ -153,20 +155,20 @@ void StepByte(const json& step, const std::string& file, const std::string& plac
             Content_Fail(file, place, "\"" + word + "\" needs a number 0..255");
     };
     if (word == "loop")
-        out.push_back(0xFF);
+        out.push_back(kAnimLoop);
     else if (word == "back")
-        need_operand(), out.push_back(0xFE), out.push_back(uint8_t(operand));
+        need_operand(), out.push_back(kAnimBack), out.push_back(uint8_t(operand));
     else if (word == "goto")
-        need_operand(), out.push_back(0xFD), out.push_back(uint8_t(operand));
+        need_operand(), out.push_back(kAnimSwitch), out.push_back(uint8_t(operand));
     else if (word == "routine" && !player)
-        out.push_back(0xFC);
+        out.push_back(kAnimNextRoutine);
     else if (word == "routine2" && !player) {
         std::string what;
         words >> what;
         if (what == "reset")
-            out.push_back(0xFB);
+            out.push_back(kAnimClearRoutine2);
         else if (what == "next")
-            out.push_back(0xFA);
+            out.push_back(kAnimNextRoutine2);
         else
             Content_Fail(file, place, "\"routine2\" must be followed by reset or next");
     } else {
@@ -213,11 +215,11 @@ std::vector<uint8_t> Anim_Build(const void* animations_json, const std::string& 
         if (player && d.is_string()) {
             std::string m = d.get<std::string>();
             if (m == "walk")
-                scripts.push_back(0xFF);
+                scripts.push_back(kAnimDurationWalk);
             else if (m == "roll")
-                scripts.push_back(0xFE);
+                scripts.push_back(kAnimDurationRoll);
             else if (m == "push")
-                scripts.push_back(0xFD);
+                scripts.push_back(kAnimDurationPush);
             else
                 Content_Fail(file, place + ".duration", "marker must be walk, roll or push");
         } else {
@@ -237,15 +239,15 @@ std::vector<uint8_t> Anim_Build(const void* animations_json, const std::string& 
             StepByte(steps[s], file, step_place, frame_count, player, scripts);
             last = scripts[first + at];
             frame_step.resize(scripts.size() - first, false);
-            frame_step[at] = last < 0x80;
+            frame_step[at] = last < kAnimFirstCommand;
             // "back N" shows the step N bytes before it, which must be a frame step.
             uint8_t operand = scripts.back();
-            if (last == 0xFE && (operand == 0 || operand > at || !frame_step[at - operand]))
+            if (last == kAnimBack && (operand == 0 || operand > at || !frame_step[at - operand]))
                 Content_Fail(file, step_place, "goes back to no frame step of this script");
             // "loop" shows the script's first step as a frame, whatever that byte is.
-            if (last == 0xFF && !frame_step[0])
+            if (last == kAnimLoop && !frame_step[0])
                 Content_Fail(file, step_place, "loops to a first step that is no frame step");
-            if (last == 0xFD && operand >= list.size())
+            if (last == kAnimSwitch && operand >= list.size())
                 Content_Fail(file, step_place,
                              "names no animation (" + std::to_string(list.size()) + " given)");
         }
@@ -446,10 +448,9 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                     buffer += n;
                 }
                 uint16_t word = uint16_t((priority ? 0x8000 : 0) | line << 13 | p.flips | p.first);
-                bytes.push_back(uint8_t(int8_t(p.top)));
-                bytes.push_back(uint8_t((p.w - 1) << 2 | (p.h - 1)));
-                PutBE16(bytes, word);
-                bytes.push_back(uint8_t(int8_t(p.left)));
+                const MappingPiece piece = {int8_t(p.left), int8_t(p.top), uint8_t(p.w),
+                                            uint8_t(p.h), word};
+                Mapping_WritePiece(piece, [&](uint8_t b) { bytes.push_back(b); });
             }
             if (cues && buffer > kMaxFramePatterns)
                 Content_Fail(json_file, place,

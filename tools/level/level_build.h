@@ -13,28 +13,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/format/level_format.h"
 #include "content/collision_shapes.h"
 #include "content/patterns.h"
 #include "content/png_image.h"
 
 namespace level {
 
-constexpr int kChunkCount = 82;
-constexpr int kChunkWords = 256;
-constexpr int kChunkBytes = 512;
-constexpr int kLayoutMaxWidth = 64;
-constexpr int kLayoutMaxHeight = 8;
-constexpr int kMaxBlockNumber = 0x3FF; // chunk words hold 10 bits of block number
-constexpr int kAlternateOf40 = 81;     // the alternate path of chunk 40 is chunk 81
-constexpr int kMaxTracked = 255;       // respawn indices 1..255
-constexpr int kMaxPlacementY = 4095;   // 12 bits of y
-constexpr int kShapeTolerance = 8;     // drawn shape vs nearest table shape, pixels
+// The formats' sizes and chunk word bits, shared with the game.
+using zones::kChunkBytes;
+using zones::kChunkCount;
+using zones::kChunkWords;
+using zones::kLayoutMaxHeight;
+using zones::kLayoutMaxWidth;
+constexpr int kMaxBlockNumber = kChunkBlockMask; // chunk words hold 10 bits of block number
+constexpr int kAlternateOf40 = 81;               // the alternate path of chunk 40 is chunk 81
+constexpr int kMaxTracked = 255;                 // respawn indices 1..255
+constexpr int kMaxPlacementY = kPlacementYMask;  // 12 bits of y
+constexpr int kShapeTolerance = 8;               // drawn shape vs nearest table shape, pixels
 
-// Chunk word bits.
-constexpr uint16_t kWordMirrorX = 0x0800;
-constexpr uint16_t kWordMirrorY = 0x1000;
-constexpr uint16_t kWordSolidTop = 0x2000;
-constexpr uint16_t kWordSolidSides = 0x4000;
+constexpr uint16_t kWordMirrorX = kChunkMirrorX;
+constexpr uint16_t kWordMirrorY = kChunkMirrorY;
+constexpr uint16_t kWordSolidTop = kChunkSolidTop;
+constexpr uint16_t kWordSolidSides = kChunkSolidSides;
 
 // A block as drawn: 256 palette indices (line * 16 + colour), its drawn collision and
 // the marks of the block tileset.

@@ -245,7 +245,7 @@ std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string
                                  "chunk " + std::to_string(chunk) +
                                      " has no alternate path: chunk " + std::to_string(other) +
                                      (other > kChunkCount ? " does not exist" : " is empty"));
-                cell |= 0x80;
+                cell |= kLayoutAlternatePath;
             }
             out.push_back(cell);
         }
@@ -315,8 +315,9 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
     std::vector<uint8_t> out;
     for (const Entry& e : entries) {
         PutBE(out, uint16_t(e.x));
-        PutBE(out, uint16_t(e.y | (e.flip_x ? 0x4000 : 0) | (e.flip_y ? 0x8000 : 0)));
-        out.push_back(uint8_t(e.id | (e.tracked ? 0x80 : 0)));
+        PutBE(out, uint16_t(e.y | (e.flip_x ? kPlacementMirrorX : 0) |
+                            (e.flip_y ? kPlacementMirrorY : 0)));
+        out.push_back(uint8_t(e.id | (e.tracked ? kPlacementTracked : 0)));
         out.push_back(uint8_t(e.subtype));
     }
     out.insert(out.end(), {0xFF, 0xFF, 0, 0, 0, 0});

@@ -24,6 +24,7 @@
 #include "assets/data/collision_shapes.h"
 #include "assets/data/zone_tables.h"
 #include "assets/decomp.h"
+#include "assets/format/bytes.h"
 #include "content/colour.h"
 #include "content/png_image.h"
 #include "game/level/level_load.h"
@@ -33,10 +34,6 @@
 #include "vdp/vdp.h"
 
 namespace {
-
-uint16_t BE16(const uint8_t* p) {
-    return uint16_t(p[0] << 8 | p[1]);
-}
 
 struct View {
     int zone = 0;
@@ -51,9 +48,9 @@ struct View {
 // background), with the engine's wrapping.
 uint16_t ChunkWord(int layer, int x, int y) {
     uint8_t cell = LevelLayout[((y >> 8) & 7) * kLayoutRowBytes + layer + ((x >> 8) & 63)] & 0x7F;
-    if (cell == 0) return BE16(ChunkTable);
-    return BE16(ChunkTable + (cell - 1) * zones::kChunkBytes +
-                (((y >> 4) & 15) * 16 + ((x >> 4) & 15)) * 2);
+    if (cell == 0) return Bytes_ReadBE16(ChunkTable);
+    return Bytes_ReadBE16(ChunkTable + (cell - 1) * zones::kChunkBytes +
+                          (((y >> 4) & 15) * 16 + ((x >> 4) & 15)) * 2);
 }
 
 // The colour index (line * 16 + nibble, 0 = transparent) and priority of a pixel.
@@ -68,7 +65,7 @@ Pixel BlockPixel(uint16_t word, int x, int y) {
     int bx = x & 15, by = y & 15;
     if (word & kChunkMirrorX) bx = 15 - bx;
     if (word & kChunkMirrorY) by = 15 - by;
-    uint16_t cell = BE16(block + ((by >> 3) * 2 + (bx >> 3)) * 2);
+    uint16_t cell = Bytes_ReadBE16(block + ((by >> 3) * 2 + (bx >> 3)) * 2);
     int px = bx & 7, py = by & 7;
     bool fx = (cell & 0x0800) != 0, fy = (cell & 0x1000) != 0;
     if (word & kChunkMirrorX) fx = !fx, px = 7 - px;
