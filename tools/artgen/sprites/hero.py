@@ -247,20 +247,15 @@ def standing_figure(p):
 
 
 def ball_figure(p):
-    """Curled into a ball: a teal shell with amber bands that turn with the roll."""
+    """Curled into a ball: a teal shell whose amber plate seams, all bowed the same way,
+    turn with the roll; the five roll frames step a fifth of a turn, so the loop closes
+    without a jump."""
     spin = p.get("spin", 0.0)
     blur = p.get("blur", False)
     cx, cy = 0.0, -1.0
     parts = []
     shell = Ellipse(cx, cy, 14.6, 14.6)
     parts.append(Part(shell, "teal", 0.05, stripes=("ball", spin, cx, cy, blur)))
-    # The tucked face peeks out as a cream muzzle and a dark eye on the turning side.
-    fa = math.radians(spin + 30.0)
-    fx, fy = cx + math.cos(fa) * 8.5, cy + math.sin(fa) * 8.5
-    if not blur:
-        parts.append(Part(Ellipse(fx, fy, 3.4, 3.4), "cream", 0.2))
-        parts.append(Part(Ellipse(fx + math.cos(fa) * 2.0, fy + math.sin(fa) * 2.0, 1.1, 1.1),
-                          "eye", 0.0, outline=False))
     return parts
 
 
@@ -285,8 +280,7 @@ def stripe_hit(stripes, x, y):
         u, v = rot(x - cx, y - cy, -spin)
         # Curled, the shell's bands run across the ball as bowed stripes.
         width = 1.6 if blur else 0.85
-        return any(abs(u - (b + 0.028 * v * v * (1 if b >= 0 else -1))) < width
-                   for b in (-8.0, -2.7, 2.7, 8.0))
+        return any(abs(u - (b + 0.03 * v * v)) < width for b in (-9.5, -4.5, 0.5, 5.5))
     lean, seams, cx, cy = stripes
     u, v = rot(x - cx, y - cy, -lean)
     # Seams bow toward the front as they run round the shell.
@@ -405,10 +399,10 @@ POSES = {
     4: ("stand", {"leg_front": 6, "arm_front": -35, "head_tilt": -4}),
     5: ("stand", {"head_tilt": -24, "head_x": -0.5, "head_y": -0.5, "lean": -6, "arm_front": -4}),
     46: ("ball", {"spin": 0}),
-    47: ("ball", {"spin": 24}),
-    48: ("ball", {"spin": 48}),
-    49: ("ball", {"spin": 72}),
-    50: ("ball", {"spin": 96, "blur": True}),
+    47: ("ball", {"spin": 72}),
+    48: ("ball", {"spin": 144}),
+    49: ("ball", {"spin": 216}),
+    50: ("ball", {"spin": 288, "blur": True}),
     55: ("stand", {"lean": -20, "leg_front": 38, "leg_back": 8, "arm_front": 40, "arm_back": 55,
                    "crouch": 1.5, "scarf": 11, "scarf_lift": -2, "head_tilt": 8}),
     56: ("stand", {"lean": -22, "leg_front": 42, "leg_back": 12, "arm_front": 60, "arm_back": 45,
