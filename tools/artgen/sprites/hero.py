@@ -2,8 +2,9 @@
 skeleton of simple shapes, rasterised at the target resolution.
 
 A frame is a pose (joint angles and a few offsets) and a turn. The figure is laid out
-in figure space (x forward, y down, the object's position at (0, 0), the feet on the
-line y = 19 where the floor lies under the standing player); a turned frame rotates
+in figure space (x forward, y down, the object's position at (0, 0)); each pose on the
+ground is raised or lowered until its lowest pixel lies on row 19, right above the
+floor under the standing player (the ball's on row 14); a turned frame rotates
 every shape of the skeleton about the object's position before the pixels are tested,
 because the game turns the player's collision box about that point and the feet must
 stay on the slope, wall or ceiling. Shading uses the shapes' normals turned into screen
@@ -252,7 +253,7 @@ def ball_figure(p):
     without a jump."""
     spin = p.get("spin", 0.0)
     blur = p.get("blur", False)
-    cx, cy = 0.0, -1.0
+    cx, cy = 0.0, 0.0  # rolled, the floor lies under y + 14
     parts = []
     shell = Ellipse(cx, cy, 14.6, 14.6)
     parts.append(Part(shell, "teal", 0.05, stripes=("ball", spin, cx, cy, blur)))
@@ -287,9 +288,10 @@ def stripe_hit(stripes, x, y):
     return any(abs(u - (b + 0.045 * v * v)) < 0.6 for b in seams)
 
 
-def render(parts, turn, ox, oy, size=CELL):
+def render(parts, turn, ox, oy, size=CELL, lift=0):
     """Rasterises parts into a size x size canvas with the origin at (ox, oy) and the
-    figure turned by `turn` degrees counter-clockwise on screen."""
+    figure raised by `lift` pixels, then turned by `turn` degrees counter-clockwise on
+    screen."""
     img = [[0] * size for _ in range(size)]
     owner = [[-1] * size for _ in range(size)]
     # Counter-clockwise on screen (y down) is a negative angle in the rot() convention.
@@ -297,6 +299,7 @@ def render(parts, turn, ox, oy, size=CELL):
         for x in range(size):
             sx, sy = x + 0.5 - ox, y + 0.5 - oy
             fx, fy = rot(sx, sy, turn)  # screen -> figure: undo the turn
+            fy += lift
             for i in range(len(parts) - 1, -1, -1):
                 part = parts[i]
                 n = part.shape.test(fx, fy)
@@ -350,11 +353,11 @@ def used_cells(img):
     return n
 
 
-def fit(parts, turn):
+def fit(parts, turn, lift=0):
     """The frame rasterised at the sub-cell shift that needs the fewest patterns:
     (image, origin x, origin y, pattern count). Moving the origin by whole pixels only
     moves the picture, so the figure is rasterised once and shifted."""
-    base = render(parts, turn, BASE, BASE)
+    base = render(parts, turn, BASE, BASE, lift=lift)
     pixels = [(x, y) for y in range(CELL) for x in range(CELL) if base[y][x]]
     best = None
     for sy in range(8):
@@ -441,6 +444,22 @@ def frame_parts(entry):
     return standing_figure(pose) if kind == "stand" else ball_figure(pose)
 
 
+FLOOR_ROW = 19  # the standing player's lowest row: the floor's first row is y + 20
+AIRBORNE = {64, 77, 85}
+
+
+def ground_lift(frame, entry, parts):
+    """How far a pose is raised so that its lowest pixel, upright, lies on FLOOR_ROW:
+    every pose on the ground touches the floor whatever its legs do. Airborne poses
+    take the standing pose's lift; the ball is placed by its own radius."""
+    if entry[0] != "stand":
+        return 0
+    pose = standing_figure({}) if frame in AIRBORNE else parts
+    upright = render(pose, 0, BASE, BASE)
+    bottom = max(y for y in range(CELL) if any(upright[y])) - BASE
+    return bottom - FLOOR_ROW
+
+
 def build():
     sheet_w, sheet_h = COLUMNS * CELL, ((FRAMES + COLUMNS - 1) // COLUMNS) * CELL
     sheet = [[0] * sheet_w for _ in range(sheet_h)]
@@ -451,7 +470,8 @@ def build():
             continue
         entry = POSES[f]
         turn = entry[2] if len(entry) > 2 else 0
-        img, ox, oy, n = fit(frame_parts(entry), turn)
+        parts = frame_parts(entry)
+        img, ox, oy, n = fit(parts, turn, ground_lift(f, entry, parts))
         if n > MAX_PATTERNS:
             raise SystemExit(f"hero frame {f} needs {n} patterns; at most {MAX_PATTERNS} fit")
         counts[f] = n
