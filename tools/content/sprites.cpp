@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kPieceCells = 4;           // pieces are at most 4x4 cells
+constexpr int kPieceCells = kMappingPieceMaxCells;
 constexpr size_t kMaxFramePatterns = 23; // room in the player's pattern buffer
 
 struct Piece {
@@ -77,7 +77,7 @@ Frame GivenPieces(const json& list, const std::string& file, const std::string& 
         auto v = IntList(list[i], 5, file, at);
         if (v[0] < -128 || v[0] > 127 || v[1] < -128 || v[1] > 127)
             Content_Fail(file, at, "lies more than 128 pixels from the origin");
-        if (v[2] < 1 || v[2] > 4 || v[3] < 1 || v[3] > 4)
+        if (v[2] < 1 || v[2] > kPieceCells || v[3] < 1 || v[3] > kPieceCells)
             Content_Fail(file, at, "a piece is 1 to 4 cells wide and high");
         if (v[4] < 0 || v[4] + v[2] * v[3] > 0x800)
             Content_Fail(file, at, "names patterns outside 0..2047");
