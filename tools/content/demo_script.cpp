@@ -104,7 +104,7 @@ DemoManifest Demo_ReadManifest(const JsonSource& source, std::vector<std::string
     std::set<std::string> names;
     for (const JsonAt& s : j.Key("streams").Items()) {
         s.Object({"name", "source", "entries", "min_frames"});
-        std::string name = s.Key("name").String();
+        std::string name = s.Key("name").Identifier();
         if (!names.insert(name).second) s.Key("name").Fail("names a second stream " + name);
         std::string script = (dir / s.Key("source").String()).string();
         size_t entry_count = size_t(s.Key("entries").Int(1, kDemoMaxEntries));

@@ -1,6 +1,7 @@
 // Checked JSON reading: see source_json.h.
 #include "content/source_json.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "content/content_error.h"
@@ -159,7 +160,8 @@ int64_t JsonAt::Int(int64_t min, int64_t max) const {
     } else if (value_->is_number_float()) {
         // Tiled writes whole numbers of some fields as 12.0.
         double d = value_->get<double>();
-        in_range = std::isfinite(d) && d == std::floor(d) && d >= double(min) && d <= double(max);
+        in_range = std::isfinite(d) && d == std::floor(d) && d >= double(min) && d <= double(max) &&
+                   std::fabs(d) < 9.0e18;
         if (in_range) v = int64_t(d);
     } else {
         Fail("expected a whole number " + range + ", found " + KindName(*value_));
@@ -180,6 +182,19 @@ double JsonAt::Number(double min, double max) const {
 std::string JsonAt::String() const {
     if (!value_->is_string()) Fail("expected a string, found " + KindName(*value_));
     return value_->get<std::string>();
+}
+
+bool Is_Identifier(const std::string& text) {
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    for (char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+std::string JsonAt::Identifier() const {
+    std::string text = String();
+    if (!Is_Identifier(text)) Fail("\"" + text + "\" is not a C++ name (letters, digits and _)");
+    return text;
 }
 
 bool JsonAt::Bool() const {

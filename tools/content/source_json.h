@@ -66,6 +66,8 @@ class JsonAt {
     // A number of either kind (Tiled's coordinates), within [min, max].
     double Number(double min, double max) const;
     std::string String() const;
+    // A string that names a C++ table (it becomes an identifier of a generated source).
+    std::string Identifier() const;
     bool Bool() const;
 
     // Optional members with their default.
@@ -82,6 +84,9 @@ class JsonAt {
     const std::string* file_;
     std::string path_;
 };
+
+// Whether `text` is a C++ identifier: a letter or '_', then letters, digits and '_'.
+bool Is_Identifier(const std::string& text);
 
 class JsonSource {
   public:
