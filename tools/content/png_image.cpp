@@ -43,8 +43,12 @@ void OnPngWarning(png_structp, png_const_charp) {}
 IndexedImage Png_ReadIndexed(const std::string& file) {
     FilePtr f(std::fopen(file.c_str(), "rb"));
     if (!f) Content_Fail(file, "", "cannot be opened");
+    return Png_ReadIndexed(f.get(), file);
+}
+
+IndexedImage Png_ReadIndexed(std::FILE* stream, const std::string& file) {
     png_byte signature[8] = {};
-    if (std::fread(signature, 1, 8, f.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0)
+    if (std::fread(signature, 1, 8, stream) != 8 || png_sig_cmp(signature, 0, 8) != 0)
         Content_Fail(file, "", "is not a PNG image");
 
     std::string error;
@@ -67,7 +71,7 @@ IndexedImage Png_ReadIndexed(const std::string& file) {
                              std::to_string(kPngMaxSide) + " pixels (" + error + ")");
         Content_Fail(file, "", "damaged PNG: " + error);
     }
-    png_init_io(png, f.get());
+    png_init_io(png, stream);
     png_set_sig_bytes(png, 8);
     png_read_info(png, info);
     if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {

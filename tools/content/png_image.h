@@ -4,6 +4,7 @@
 // because their colours cannot be mapped to indices without guessing.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ constexpr int kPngMaxSide = 4096;
 // ancillary chunks are ignored), on a non-indexed image, and on a pixel whose index
 // lies past the end of the palette (naming the pixel).
 IndexedImage Png_ReadIndexed(const std::string& file);
+// The same from an open stream, named `file` in messages.
+IndexedImage Png_ReadIndexed(std::FILE* stream, const std::string& file);
 
 // Writes an 8-bit indexed PNG (palette of up to 256 entries).
 void Png_WriteIndexed(const std::string& file, const IndexedImage& image);

@@ -263,6 +263,10 @@ TiledMap Tiled_ReadMap(const std::string& file) {
     return ReadMap(source.Root());
 }
 
+TiledMap Tiled_ReadMap(const tools::JsonSource& source) {
+    return ReadMap(source.Root());
+}
+
 std::string Tiled_CellName(int x, int y) {
     return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }

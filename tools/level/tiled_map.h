@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "content/source_json.h"
+
 namespace level {
 
 // One custom property, kept as Tiled wrote it: bool, int, float or string.
@@ -82,6 +84,8 @@ struct TiledCell {
 // kind (a string where Tiled writes a number, say), naming the file and the JSON path.
 // Keys of Tiled's own that the tool does not read are accepted.
 TiledMap Tiled_ReadMap(const std::string& file);
+// The same from parsed text; tilesets it names are read relative to its file name.
+TiledMap Tiled_ReadMap(const tools::JsonSource& source);
 TiledTileset Tiled_ReadTileset(const std::string& file, int first_gid);
 
 // Resolves a cell of a tile layer. Fails on the diagonal flip and the hexagonal
