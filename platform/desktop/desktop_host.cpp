@@ -18,7 +18,7 @@ DesktopState Desktop;
 namespace {
 // How dark the pause overlay makes the picture: black at this alpha over it.
 constexpr Uint8 kPauseDim = 160;
-// How long the pause loop waits for an event before drawing again.
+// How long the pause loop waits for an event at a time.
 constexpr int kPauseWaitMs = 100;
 
 // Whether SDL_VIDEODRIVER (a comma-separated list) names driver.
@@ -158,9 +158,12 @@ bool System_PollDesktopEvents() {
     while (SDL_PollEvent(&event)) {
         if (Desktop_HandleEvent(event)) return true;
     }
-    while (Desktop_Paused()) {
-        Desktop_Show(true);
-        if (!SDL_WaitEventTimeout(&event, kPauseWaitMs)) continue;
+    // The dimmed picture is drawn when the pause starts and again after events (the
+    // window was uncovered, resized, switched), not while nothing happens.
+    for (bool draw = true; Desktop_Paused();) {
+        if (draw) Desktop_Show(true);
+        draw = SDL_WaitEventTimeout(&event, kPauseWaitMs) != 0;
+        if (!draw) continue;
         do {
             if (Desktop_HandleEvent(event)) return true;
         } while (SDL_PollEvent(&event));
