@@ -131,3 +131,12 @@ TEST(DesktopKeys, ConfiguredKeysFoldIntoThePadByte) {
         EXPECT_EQ(Desktop_FoldKeys(settings, state, c.alt), c.pad) << c.name;
     }
 }
+
+TEST_F(DesktopEvents, MovingToAnotherDisplayChoosesThePresentSyncAgain) {
+    const int32_t fresh = Render_WindowVsyncMultiple();
+    // A choice made for a display at 420 Hz, which the window is no longer on.
+    SdlHost.vsync_multiple = 7;
+    Push(Window(SDL_WINDOWEVENT_DISPLAY_CHANGED));
+    EXPECT_FALSE(System_PollDesktopEvents());
+    EXPECT_EQ(SdlHost.vsync_multiple, fresh);
+}
