@@ -2,7 +2,8 @@
 GENERATOR := -G Ninja
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-plain test-asan test-clang fuzz bench format tiled-images
+.PHONY: deps configure build run run-zorvan package install help test test-plain test-asan test-clang fuzz bench format tiled-images
+.DEFAULT_GOAL := build
 
 deps:
 	@bash scripts/install-deps.sh
@@ -13,8 +14,37 @@ configure: deps
 build: configure
 	@cmake --build build -j $(JOBS)
 
-run: build
+# Builds only the program and the content it compiles in, then starts it.
+run: configure
+	@cmake --build build -j $(JOBS) --target zorvan-desktop
+	./build/zorvan-desktop
+
+run-zorvan: configure
+	@cmake --build build -j $(JOBS) --target zorvan
 	./build/zorvan
+
+# build/zorvan_VERSION_ARCH.deb, its dependencies found by dpkg-shlibdeps.
+package: build
+	@cd build && cpack -G DEB
+
+# Into /usr/local, or PREFIX=...
+PREFIX ?= /usr/local
+install: build
+	@cmake --install build --prefix $(PREFIX)
+
+help:
+	@echo "make             build everything (installs missing Debian packages first)"
+	@echo "make run         build and start zorvan-desktop, the game as a desktop program"
+	@echo "make run-zorvan  build and start zorvan, the game in its fixed 796x448 window"
+	@echo "make test        every test, then again under ASan + UBSan (build-asan/)"
+	@echo "make test-plain  every test of the Release build only"
+	@echo "make test-asan   every test under ASan + UBSan only"
+	@echo "make bench       the benchmarks"
+	@echo "make package     the Debian package build/zorvan_*.deb"
+	@echo "make install     install the programs, menu entry and icons (PREFIX=/usr/local)"
+	@echo "make format      clang-format every C++ file"
+	@echo "make tiled-images  chunk pictures for editing the act maps in Tiled"
+	@echo "make deps        install the Debian packages the build needs"
 
 test-plain: configure
 	@cmake --build build -j $(JOBS)

@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvan-headless: %s\n", error.c_str());
         return 2;
     }
+    if (options.frames == 0 && options.quit_at == 0)
+        std::fputs("zorvan-headless: no --frames or --quit-at: running until the process is "
+                   "ended\n",
+                   stderr);
     Headless_Run(options);
 }
