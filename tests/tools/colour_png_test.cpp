@@ -1,5 +1,6 @@
 // Colour rounding to the machine's eight levels, and the PNG reader's refusals.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -62,7 +63,8 @@ void WriteBadIndexPng(const std::string& file) {
 class PngRejection : public ::testing::Test {
   protected:
     std::string Path(const std::string& name) {
-        auto dir = std::filesystem::temp_directory_path() / "zorvan-tools-test";
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("zorvan-tools-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         return (dir / name).string();
     }

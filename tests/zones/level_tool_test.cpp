@@ -158,7 +158,7 @@ class FixtureZone : public ::testing::Test {
 
     void SetUp() override {
         root = fs::temp_directory_path() /
-               ("zorvan-level-test-" +
+               ("zorvan-level-test-" + std::to_string(getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         zone = root / "zone3";
