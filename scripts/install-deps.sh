@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ make pkg-config
+    clang libclang-rt-14-dev
     libsdl2-dev
     libpng-dev zlib1g-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,4 +1,6 @@
 // Object placement state shared with the object system.
 #include "game/level/object_place.h"
 
-uint8_t RespawnTable[256];
+#include "platform/game_ram.h"
+
+GAME_RAM uint8_t RespawnTable[256];
