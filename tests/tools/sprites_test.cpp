@@ -69,6 +69,89 @@ TEST_F(SpriteSheet, CuesLoadEachFramesPatternsIntoTheBuffer) {
     EXPECT_EQ(s.mappings[19], 0x00);
 }
 
+// A frame loaded into the 23-pattern buffer is cut into pieces that cover only the cells
+// it draws: 6x4 cells with one corner empty fit (a bounding-box cut would load 24), the
+// full 6x4 block is refused naming the frame.
+TEST_F(SpriteSheet, CueFramesLoadOnlyTheirDrawnCellsAndAtMost23) {
+    IndexedImage block{"", 96, 32, std::vector<uint8_t>(96 * 32, 0),
+                       std::vector<Rgb>(16, Rgb{0, 0, 0})};
+    for (int y = 0; y < 32; y++)
+        for (int x = 0; x < 96; x++)
+            if (x < 48 || !(x >= 88 && y < 8))
+                block.pixels[size_t(y * 96 + x)] = uint8_t(1 + x / 8);
+    Png_WriteIndexed((dir / "block.png").string(), block);
+    SpriteOutput s = Build(R"({"sheet": "block.png", "frame_cues": true,
+                               "frames": [{"rect": [48, 0, 48, 32], "origin": [0, 0]}]})");
+    int loaded = 0;
+    for (int i = 0; i < s.cues[2]; i++)
+        loaded += (s.cues[3 + 2 * i] >> 4) + 1;
+    EXPECT_EQ(loaded, 23);
+    int drawn = 0;
+    for (int i = 0; i < s.mappings[2]; i++) {
+        uint8_t size = s.mappings[3 + 5 * i + 1];
+        drawn += ((size >> 2) + 1) * ((size & 3) + 1);
+    }
+    EXPECT_EQ(drawn, 23);
+    try {
+        Build(R"({"sheet": "block.png", "frame_cues": true,
+                  "frames": [{"empty": true}, {"rect": [0, 0, 48, 32], "origin": [0, 0]}]})");
+        ADD_FAILURE() << "a 24-pattern frame was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir / "sprite.json").string() +
+                                             ": frame 1: needs 24 patterns; at most 23 fit "
+                                             "the buffer");
+    }
+}
+
+// With "mirrors", a piece that is an earlier one mirrored reuses its patterns through
+// the flip bits; without it, each is stored.
+TEST_F(SpriteSheet, MirroredPiecesSharePatterns) {
+    // Four cells: a corner mark, and the same mirrored left-right, top-bottom and both.
+    IndexedImage marks{"", 32, 8, std::vector<uint8_t>(32 * 8, 0),
+                       std::vector<Rgb>(16, Rgb{0, 0, 0})};
+    for (int c = 0; c < 4; c++) {
+        int x = (c & 1) ? 7 : 0, y = (c & 2) ? 7 : 0;
+        marks.pixels[size_t(y * 32 + c * 8 + x)] = 3;
+        marks.pixels[size_t(y * 32 + c * 8 + ((c & 1) ? 6 : 1))] = 4;
+    }
+    Png_WriteIndexed((dir / "marks.png").string(), marks);
+    const char* frames = R"("grid": {"cell": [8, 8], "origin": [0, 0], "count": 4})";
+    SpriteOutput mirrored =
+        Build(std::string(R"({"sheet": "marks.png", "mirrors": true, )") + frames + "}");
+    ASSERT_EQ(mirrored.patterns.size(), 1u);
+    for (int f = 0; f < 4; f++) {
+        const uint8_t* piece = mirrored.mappings.data() + 8 + 6 * f + 1;
+        EXPECT_EQ(piece[2] << 8 | piece[3], (f & 1 ? 0x0800 : 0) | (f & 2 ? 0x1000 : 0)) << f;
+    }
+    EXPECT_EQ(Build(std::string(R"({"sheet": "marks.png", )") + frames + "}").patterns.size(), 4u);
+}
+
+// Frames laid out from given pieces over art made elsewhere need no sheet.
+TEST_F(SpriteSheet, GivenPiecesNeedNoSheet) {
+    SpriteOutput s = Build(R"({"frames": [{"pieces": [[-16, -8, 2, 2, 12], [0, -8, 2, 2, 4]]}]})");
+    const std::vector<uint8_t> expected = {0x00, 0x02, 2,    0xF8, 0x05, 0x00, 0x0C,
+                                           0xF0, 0xF8, 0x05, 0x00, 0x04, 0x00};
+    EXPECT_EQ(s.mappings, expected);
+    EXPECT_TRUE(s.patterns.empty());
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"frames": [{"pieces": [[0, 0, 5, 1, 0]]}]})",
+         "frames[0].pieces[0]: a piece is 1 to 4 cells wide and high"},
+        {R"({"frames": [{"pieces": [[0, 0, 4, 4, 2040]]}]})",
+         "frames[0].pieces[0]: names patterns outside 0..2047"},
+        {R"({"frames": [{"rect": [0, 0, 8, 8], "origin": [0, 0]}]})",
+         "frames[0]: needs a \"sheet\""},
+    };
+    for (const auto& [json, expected_message] : cases) {
+        try {
+            Build(json);
+            ADD_FAILURE() << json;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      (dir / "sprite.json").string() + ": " + expected_message);
+        }
+    }
+}
+
 TEST_F(SpriteSheet, BadSourcesNameTheirPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"sheet": 5})", "sheet: must be the file name"},

@@ -41,3 +41,47 @@ def write_rgb(path, rows, level=9):
         for rgb in row:
             raw.extend(rgb)
     _write(path, len(rows[0]), len(rows), 2, raw, level=level)
+
+
+def read_rgb(path):
+    """An 8-bit RGB or indexed PNG as rows of RGB triples (for review pictures made from
+    the tools' own output)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, palette = 8, b"", None
+    while pos < len(data):
+        (n,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
+        pos += 12 + n
+        if kind == b"IHDR":
+            width, height, depth, colour_type = struct.unpack(">IIBB", body[:10])
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
+        elif kind == b"IDAT":
+            idat += body
+    if depth != 8 or colour_type not in (2, 3):
+        raise ValueError(f"{path}: only 8-bit RGB or indexed pictures are read")
+    bpp = 3 if colour_type == 2 else 1
+    raw, stride = zlib.decompress(idat), width * bpp
+    prev, rows = bytearray(stride), []
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        prev = line
+        if colour_type == 2:
+            rows.append([tuple(line[x * 3:x * 3 + 3]) for x in range(width)])
+        else:
+            rows.append([palette[i] for i in line])
+    return rows

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "content/content_error.h"
@@ -14,19 +15,21 @@
 namespace tools {
 namespace {
 
-constexpr int kPieceCells = 4;           // pieces are at most 4x4 cells
+constexpr int kPieceCells = kMappingPieceMaxCells;
 constexpr size_t kMaxFramePatterns = 23; // room in the player's pattern buffer
-
-struct Frame {
-    int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
-    bool empty = false;
-};
 
 struct Piece {
     int left, top;      // relative to the origin
     int w, h;           // cells
     uint16_t first;     // first pattern (in the art, or in the frame's buffer with cues)
     uint16_t art_first; // first pattern in the art
+    uint16_t flips;     // 0x0800, 0x1000: the stored patterns drawn mirrored
+};
+
+struct Frame {
+    int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
+    bool empty = false;
+    std::vector<Piece> given; // a frame laid out from patterns of art made elsewhere
 };
 
 bool Bool(const JsonAt& obj, const char* key) {
@@ -54,6 +57,28 @@ std::vector<int> IntList(const JsonAt& obj, const char* key, size_t n, int min, 
     return out;
 }
 
+// A frame of pieces given as [left, top, width, height, first pattern]: offsets from the
+// origin in pixels, the size in cells, the first of the piece's patterns (column by
+// column) in art that another source makes, such as the glyphs of a font.
+Frame GivenPieces(const JsonAt& list) {
+    Frame f;
+    if (!list.IsArray() || list.Size() == 0)
+        list.Fail("must be a list of [left, top, width, height, pattern]");
+    for (const JsonAt& item : list.Items()) {
+        if (!item.IsArray() || item.Size() != 5) item.Fail("must be a list of 5 numbers");
+        std::vector<int> v;
+        for (const JsonAt& n : item.Items())
+            v.push_back(Int(n, -kPngMaxSide, kPngMaxSide));
+        if (v[0] < -128 || v[0] > 127 || v[1] < -128 || v[1] > 127)
+            item.Fail("lies more than 128 pixels from the origin");
+        if (v[2] < 1 || v[2] > kPieceCells || v[3] < 1 || v[3] > kPieceCells)
+            item.Fail("a piece is 1 to 4 cells wide and high");
+        if (v[4] < 0 || v[4] + v[2] * v[3] > 0x800) item.Fail("names patterns outside 0..2047");
+        f.given.push_back({v[0], v[1], v[2], v[3], uint16_t(v[4]), uint16_t(v[4]), 0});
+    }
+    return f;
+}
+
 // Whether the cell of the frame at (cx, cy) cells from the frame's top-left has pixels
 // (a pixel of another palette line fails, naming it).
 bool CellUsed(const IndexedImage& sheet, const Frame& f, int cx, int cy, int line) {
@@ -72,6 +97,30 @@ Pattern FramePattern(const IndexedImage& sheet, const Frame& f, int cx, int cy, 
                 Pattern_SetPixel(p, x, y, Image_Nibble(sheet, f.x + fx, f.y + fy, line));
         }
     return p;
+}
+
+// The patterns an earlier piece stored for `cells` (a w x h piece, column by column):
+// the same cells, or with `mirrors` the piece mirrored left-right, top-bottom or both,
+// drawn through the sprite's flip bits (a mirrored piece reads its columns, or rows, in
+// reverse and mirrors each cell).
+bool SharedPiece(const std::map<std::vector<Pattern>, uint16_t>& shared,
+                 const std::vector<Pattern>& cells, int w, int h, bool mirrors, uint16_t* first,
+                 uint16_t* flips) {
+    for (int m = 0; m < (mirrors ? 4 : 1); m++) {
+        bool mx = m & 1, my = m & 2;
+        std::vector<Pattern> seen;
+        for (int c = 0; c < w; c++)
+            for (int r = 0; r < h; r++)
+                seen.push_back(Pattern_Flip(
+                    cells[size_t((mx ? w - 1 - c : c) * h + (my ? h - 1 - r : r))], mx, my));
+        auto it = shared.find(seen);
+        if (it != shared.end()) {
+            *first = it->second;
+            *flips = uint16_t((mx ? 0x0800 : 0) | (my ? 0x1000 : 0));
+            return true;
+        }
+    }
+    return false;
 }
 
 void StepByte(const JsonAt& step, size_t frame_count, bool player, std::vector<uint8_t>& out) {
@@ -209,23 +258,34 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
     JsonSource source(json_file);
     const JsonAt j = source.Root();
     if (!j.IsObject()) Content_Fail(json_file, "", "must be an object with a \"sheet\"");
-    j.Object(
-        {"sheet", "line", "priority", "grid", "frames", "animations", "frame_cues", "comment"});
+    j.Object({"sheet", "line", "priority", "grid", "frames", "animations", "frame_cues", "mirrors",
+              "comment"});
     SpriteOutput out;
     bool cues = Bool(j, "frame_cues");
+    bool mirrors = Bool(j, "mirrors");
     std::vector<Frame> frames;
     {
-        // Every sprite is cut from its sheet: without one there would be no art.
-        const JsonAt sheet_name = j.Key("sheet");
-        if (!sheet_name.IsString()) sheet_name.Fail("must be the file name of the sheet");
-        std::string sheet_file =
-            (std::filesystem::path(json_file).parent_path() / sheet_name.String()).string();
-        if (read) read->push_back(sheet_file);
-        IndexedImage sheet = Png_ReadIndexed(sheet_file);
+        // A sprite is cut from its sheet; only a sprite whose frames are all given as
+        // pieces of art made elsewhere may have none (without either there is no art).
+        IndexedImage sheet;
+        std::string sheet_file;
+        std::optional<JsonAt> sheet_name =
+            j.Has("frames") ? j.Find("sheet") : std::optional<JsonAt>(j.Key("sheet"));
+        if (sheet_name) {
+            if (!sheet_name->IsString()) sheet_name->Fail("must be the file name of the sheet");
+            sheet_file =
+                (std::filesystem::path(json_file).parent_path() / sheet_name->String()).string();
+            if (read) read->push_back(sheet_file);
+            sheet = Png_ReadIndexed(sheet_file);
+        }
+        auto need_sheet = [&](const std::string& place) {
+            if (sheet_file.empty()) Content_Fail(json_file, place, "needs a \"sheet\"");
+        };
         int line = j.Has("line") ? Int(j.Key("line"), 0, 3) : 0;
         bool priority = Bool(j, "priority");
 
         if (auto g = j.Find("grid")) {
+            need_sheet("grid");
             g->Object({"cell", "origin", "count"});
             auto cell = IntList(*g, "cell", 2, 0, kPngMaxSide);
             auto origin = IntList(*g, "origin", 2, -kPngMaxSide, kPngMaxSide);
@@ -237,25 +297,37 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                 (count > 0 && (count - 1) / per_row * cell[1] + cell[1] > sheet.height))
                 g->Fail("does not fit the sheet " + sheet_file);
             for (int i = 0; i < count; i++)
-                frames.push_back({(i % per_row) * cell[0], (i / per_row) * cell[1], cell[0],
-                                  cell[1], origin[0], origin[1], false});
+                frames.push_back({(i % per_row) * cell[0],
+                                  (i / per_row) * cell[1],
+                                  cell[0],
+                                  cell[1],
+                                  origin[0],
+                                  origin[1],
+                                  false,
+                                  {}});
         }
         if (auto list = j.Find("frames")) {
             if (!list->IsArray()) list->Fail("must be a list");
             for (const JsonAt& f : list->Items()) {
                 std::string place = f.Path();
-                f.Object({"rect", "origin", "empty"});
+                f.Object({"rect", "origin", "empty", "pieces"});
                 if (Bool(f, "empty")) {
-                    frames.push_back({0, 0, 0, 0, 0, 0, true});
+                    frames.push_back({0, 0, 0, 0, 0, 0, true, {}});
                     continue;
                 }
+                if (auto given = f.Find("pieces")) {
+                    frames.push_back(GivenPieces(*given));
+                    continue;
+                }
+                need_sheet(place);
                 auto rect = IntList(f, "rect", 4, 0, kPngMaxSide);
                 auto origin = IntList(f, "origin", 2, -kPngMaxSide, kPngMaxSide);
                 if (rect[2] <= 0 || rect[3] <= 0 || rect[0] + rect[2] > sheet.width ||
                     rect[1] + rect[3] > sheet.height)
                     Content_Fail(json_file, place + ".rect",
                                  "lies outside the sheet " + sheet_file);
-                frames.push_back({rect[0], rect[1], rect[2], rect[3], origin[0], origin[1], false});
+                frames.push_back(
+                    {rect[0], rect[1], rect[2], rect[3], origin[0], origin[1], false, {}});
             }
         }
         if (frames.empty() || frames.size() > 256)
@@ -273,43 +345,72 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
             const Frame& f = frames[fi];
             std::string place = "frame " + std::to_string(fi);
             std::vector<Piece> pieces;
-            int cw = (f.w + 7) / 8, ch = (f.h + 7) / 8;
-            // Bounding box of the used cells.
-            int x0 = cw, y0 = ch, x1 = -1, y1 = -1;
-            for (int cy = 0; cy < ch && !f.empty; cy++)
-                for (int cx = 0; cx < cw; cx++)
-                    if (CellUsed(sheet, f, cx, cy, line))
-                        x0 = std::min(x0, cx), y0 = std::min(y0, cy), x1 = std::max(x1, cx),
-                        y1 = std::max(y1, cy);
-            for (int py = y0; py <= y1; py += kPieceCells)
-                for (int px = x0; px <= x1; px += kPieceCells) {
-                    // Shrink the piece to the cells in use.
-                    int a0 = px + kPieceCells, b0 = py + kPieceCells, a1 = -1, b1 = -1;
-                    for (int cy = py; cy < std::min(py + kPieceCells, y1 + 1); cy++)
-                        for (int cx = px; cx < std::min(px + kPieceCells, x1 + 1); cx++)
-                            if (CellUsed(sheet, f, cx, cy, line))
-                                a0 = std::min(a0, cx), b0 = std::min(b0, cy), a1 = std::max(a1, cx),
-                                b1 = std::max(b1, cy);
-                    if (a1 < 0) continue;
-                    std::vector<Pattern> cells; // column by column
-                    for (int cx = a0; cx <= a1; cx++)
-                        for (int cy = b0; cy <= b1; cy++)
-                            cells.push_back(FramePattern(sheet, f, cx, cy, line));
-                    auto it = shared.find(cells);
-                    uint16_t first;
-                    if (it != shared.end()) {
-                        first = it->second;
-                    } else {
-                        first = uint16_t(out.patterns.size());
-                        shared.emplace(cells, first);
-                        out.patterns.insert(out.patterns.end(), cells.begin(), cells.end());
-                    }
-                    int left = a0 * 8 - f.ox, top = b0 * 8 - f.oy;
-                    if (left < -128 || left > 127 || top < -128 || top > 127)
-                        Content_Fail(json_file, place,
-                                     "a piece lies more than 128 pixels from the origin");
-                    pieces.push_back({left, top, a1 - a0 + 1, b1 - b0 + 1, first, first});
+            auto add_piece = [&](int a0, int b0, int pw, int ph) {
+                std::vector<Pattern> cells; // column by column
+                for (int cx = a0; cx < a0 + pw; cx++)
+                    for (int cy = b0; cy < b0 + ph; cy++)
+                        cells.push_back(FramePattern(sheet, f, cx, cy, line));
+                uint16_t first = 0, flips = 0;
+                if (!SharedPiece(shared, cells, pw, ph, mirrors, &first, &flips)) {
+                    first = uint16_t(out.patterns.size());
+                    shared.emplace(cells, first);
+                    out.patterns.insert(out.patterns.end(), cells.begin(), cells.end());
                 }
+                int left = a0 * 8 - f.ox, top = b0 * 8 - f.oy;
+                if (left < -128 || left > 127 || top < -128 || top > 127)
+                    Content_Fail(json_file, place,
+                                 "a piece lies more than 128 pixels from the origin");
+                pieces.push_back({left, top, pw, ph, first, first, flips});
+            };
+            int cw = (f.w + 7) / 8, ch = (f.h + 7) / 8;
+            if (!f.given.empty()) {
+                pieces = f.given;
+            } else if (cues) {
+                // Frame by frame loaded art: the pieces cover exactly the cells in use,
+                // so that every pattern the frame loads into the buffer is drawn.
+                std::vector<bool> covered(size_t(cw * ch), false);
+                auto open = [&](int cx, int cy) {
+                    return cx < cw && cy < ch && !covered[size_t(cy * cw + cx)] && !f.empty &&
+                           CellUsed(sheet, f, cx, cy, line);
+                };
+                for (int cy = 0; cy < ch; cy++)
+                    for (int cx = 0; cx < cw; cx++) {
+                        if (!open(cx, cy)) continue;
+                        int pw = 1, ph = 1;
+                        while (pw < kPieceCells && open(cx + pw, cy))
+                            pw++;
+                        auto row_open = [&](int y) {
+                            for (int x = cx; x < cx + pw; x++)
+                                if (!open(x, y)) return false;
+                            return true;
+                        };
+                        while (ph < kPieceCells && row_open(cy + ph))
+                            ph++;
+                        for (int y = cy; y < cy + ph; y++)
+                            for (int x = cx; x < cx + pw; x++)
+                                covered[size_t(y * cw + x)] = true;
+                        add_piece(cx, cy, pw, ph);
+                    }
+            } else {
+                // Bounding box of the used cells.
+                int x0 = cw, y0 = ch, x1 = -1, y1 = -1;
+                for (int cy = 0; cy < ch && !f.empty; cy++)
+                    for (int cx = 0; cx < cw; cx++)
+                        if (CellUsed(sheet, f, cx, cy, line))
+                            x0 = std::min(x0, cx), y0 = std::min(y0, cy), x1 = std::max(x1, cx),
+                            y1 = std::max(y1, cy);
+                for (int py = y0; py <= y1; py += kPieceCells)
+                    for (int px = x0; px <= x1; px += kPieceCells) {
+                        // Shrink the piece to the cells in use.
+                        int a0 = px + kPieceCells, b0 = py + kPieceCells, a1 = -1, b1 = -1;
+                        for (int cy = py; cy < std::min(py + kPieceCells, y1 + 1); cy++)
+                            for (int cx = px; cx < std::min(px + kPieceCells, x1 + 1); cx++)
+                                if (CellUsed(sheet, f, cx, cy, line))
+                                    a0 = std::min(a0, cx), b0 = std::min(b0, cy),
+                                    a1 = std::max(a1, cx), b1 = std::max(b1, cy);
+                        if (a1 >= 0) add_piece(a0, b0, a1 - a0 + 1, b1 - b0 + 1);
+                    }
+            }
             if (pieces.size() > 255) Content_Fail(json_file, place, "has more than 255 pieces");
             std::vector<uint8_t> bytes{uint8_t(pieces.size())};
             std::vector<uint16_t> cue_words;
@@ -336,7 +437,7 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                     }
                     buffer += n;
                 }
-                uint16_t word = uint16_t((priority ? 0x8000 : 0) | line << 13 | p.first);
+                uint16_t word = uint16_t((priority ? 0x8000 : 0) | line << 13 | p.flips | p.first);
                 const MappingPiece piece = {int8_t(p.left), int8_t(p.top), uint8_t(p.w),
                                             uint8_t(p.h), word};
                 Mapping_WritePiece(piece, [&](uint8_t b) { bytes.push_back(b); });

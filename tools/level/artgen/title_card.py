@@ -174,7 +174,52 @@ def write():
     with open(os.path.join(folder, "title_card.json"), "w") as f:
         json.dump(sheet, f, indent=1)
         f.write("\n")
+    write_mappings(folder, chars)
     return chars
+
+
+ADVANCE = 16  # from one letter to the next
+SPACE = 12    # the gap a space leaves
+
+
+def text_pieces(text, right_edge=None):
+    """One 2x2-cell piece [left, top, width, height, first pattern] per letter of text,
+    centred on the position (or ending at right_edge), 8 pixels above and below it.
+    Glyph k of the sheet holds patterns 4k..4k+3."""
+    glyphs = letters() + ["1", "2", "3"]
+    width = sum(SPACE if ch == " " else ADVANCE for ch in text)
+    x = -width // 2 if right_edge is None else right_edge - width
+    pieces = []
+    for ch in text:
+        if ch == " ":
+            x += SPACE
+            continue
+        pieces.append([x, -8, 2, 2, 4 * glyphs.index(ch)])
+        x += ADVANCE
+    return pieces
+
+
+def write_mappings(folder, chars):
+    """content/art/title_card_mappings.json: the card's 12 frames over the glyphs. The
+    zone word ends 8 pixels left of the act number's oval; the oval (after the glyphs,
+    16 patterns) sits with the act digit at its middle, which lies 10 pixels below the
+    oval's own position."""
+    oval_first = 4 * len(chars)
+    frames = [text_pieces(name) for name in ZONE_NAMES]
+    frames.append(text_pieces("ZONE", right_edge=0))
+    frames += [text_pieces(d) for d in "123"]
+    frames.append([[-16, -6, 4, 4, oval_first]])
+    frames.append(text_pieces(FURTHER_NAME))
+    source = {
+        "comment": "The title card's 12 frames over TitleCardArt: 0..5 the zones' names, 6 "
+                   "ZONE, 7..9 the act numbers, 10 the oval, 11 the further name; pieces are "
+                   "[left, top, width, height, first pattern]. Written by "
+                   "tools/level/artgen/title_card.py.",
+        "frames": [{"pieces": f} for f in frames],
+    }
+    with open(os.path.join(folder, "title_card_mappings.json"), "w") as f:
+        json.dump(source, f)
+        f.write("\n")
 
 
 if __name__ == "__main__":
