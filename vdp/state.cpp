@@ -5,9 +5,10 @@
 
 namespace {
 // The one place where a restore drops what was derived from VRAM, CRAM or the
-// registers and kept past a frame. Nothing is kept that way yet (the rasterizer's
-// colour pairs compare their source every frame); a cache of the planes' pixels must
-// be invalidated from here.
+// registers and kept past a frame: the restore copies memory past the checked write
+// operations, so any cache those operations keep current must be invalidated here.
+// Nothing is kept that way yet (the rasterizer's colour pairs compare their source
+// every frame).
 void DropDerivedState() {}
 } // namespace
 
