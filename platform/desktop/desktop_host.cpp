@@ -67,12 +67,13 @@ int Desktop_SystemInit() {
 
 int Desktop_VideoInit(const SystemConfigRecord& config) {
     const int scale = Desktop.settings.scale;
-    WindowSpec spec = {vdp::kScreenWidth * scale, vdp::kScreenHeight * scale, SDL_WINDOW_RESIZABLE};
-    if (Desktop.settings.fullscreen) spec.flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    WindowShape shape = {vdp::kScreenWidth * scale, vdp::kScreenHeight * scale,
+                         SDL_WINDOW_RESIZABLE};
+    if (Desktop.settings.fullscreen) shape.flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     Desktop.title = config.window_title;
     std::snprintf(Desktop.paused_title, sizeof(Desktop.paused_title),
                   "%s - paused (P resumes, Escape twice quits)", config.window_title);
-    if (Render_Open(config.window_title, spec) != 0) return -1;
+    if (Render_Open(config.window_title, shape) != 0) return -1;
     SDL_SetWindowMinimumSize(SdlHost.window, vdp::kScreenWidth, vdp::kScreenHeight);
     VDP_ResetRegisters(config.raster_callback, config.frame_callback);
     ActiveHost = {Desktop_Present, System_PollDesktopEvents, Desktop_Shutdown, Desktop_ReadPad};
