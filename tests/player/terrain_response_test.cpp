@@ -146,6 +146,40 @@ TEST(PlayerGround, BalancesAtAnEdgeFacingIt) {
     }
 }
 
+// On an object of half-width w the player balances within 4 px of its left end (facing
+// left) and from 2 * (w - 2) - w px right of its centre on (facing right), unless the
+// object is destroyed.
+TEST(PlayerGround, BalancesNearTheEndsOfAnObject) {
+    struct Case {
+        int16_t dx; // player x - object x
+        uint32_t object_status;
+        bool balances;
+        bool facing_left;
+    };
+    const Case cases[] = {{-13, 0, true, true},
+                          {-12, 0, false, false},
+                          {12, 0, true, false},
+                          {11, 0, false, false},
+                          {-13, kStatusDestroyed, false, false}};
+    for (const Case& c : cases) {
+        BuildTerrain({"."});
+        ObjectSlot& p = StartPlayer(int16_t(300 + c.dx), 100);
+        ObjectSlot& box = ObjectTable[40];
+        box.id = kObjIdIdle;
+        box.set_x_pos(300);
+        box.width_px = 16;
+        box.status = c.object_status;
+        p.status = kStatusOnObject | (c.facing_left ? 0 : kStatusFacingLeft);
+        PlayerVars(p).standing_slot = 40;
+        Frame(0);
+        Frame(0);
+        EXPECT_EQ(p.anim == kPlayerAnimBalance, c.balances) << c.dx;
+        if (c.balances) {
+            EXPECT_EQ((p.status & kStatusFacingLeft) != 0, c.facing_left) << c.dx;
+        }
+    }
+}
+
 // Holding on to a wall needs speed: below 0x280 the player drops off it and steering
 // is locked for 30 frames.
 TEST(PlayerGround, SlowOnAWallFallsOff) {
