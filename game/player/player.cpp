@@ -46,21 +46,12 @@ constexpr int32_t kGameOverArtList = 3;
 
 constexpr uint32_t kStatusClearedByLanding = kStatusAirborne | kStatusRollJump | kStatusPushing;
 
-// Out of the ball: standing radii, and the centre moves up by the difference of the
-// two heights so the feet stay where they were.
-void Unroll(ObjectSlot* slot) {
-    slot->status &= ~kStatusRolling;
-    slot->x_radius = kPlayerXRadius;
-    slot->y_radius = kPlayerYRadius;
-    slot->set_y_pos(int16_t(slot->y_pos() - 5));
-}
-
 // What a hit and a death share: out of the air state flags and the ball, the jump
 // and the enemy chain ended, and airborne again.
 void LeaveGround(ObjectSlot* slot) {
     slot->status &= ~kStatusClearedByLanding;
     if (slot->status & kStatusRolling) {
-        Unroll(slot);
+        Player_Uncurl(slot);
     }
     PlayerVars(*slot).jumping = 0;
     EnemyChain = 0;
@@ -68,6 +59,23 @@ void LeaveGround(ObjectSlot* slot) {
 }
 
 } // namespace
+
+// The ball's centre lies 5 px lower than the standing player's (radii 14 and 19), so
+// the feet stay where they are.
+void Player_Curl(ObjectSlot* slot) {
+    slot->status |= kStatusRolling;
+    slot->x_radius = kPlayerRollXRadius;
+    slot->y_radius = kPlayerRollYRadius;
+    slot->set_y_pos(int16_t(slot->y_pos() + 5));
+    slot->anim = kPlayerAnimRoll;
+}
+
+void Player_Uncurl(ObjectSlot* slot) {
+    slot->status &= ~kStatusRolling;
+    slot->x_radius = kPlayerXRadius;
+    slot->y_radius = kPlayerYRadius;
+    slot->set_y_pos(int16_t(slot->y_pos() - 5));
+}
 
 int Player_Hurt(ObjectSlot* slot, ObjectSlot* hurter) {
     PlayerVars vars(*slot);
@@ -106,7 +114,7 @@ int Player_Kill(ObjectSlot* slot) {
 void Player_ResetOnLanding(ObjectSlot* slot) {
     slot->status &= ~kStatusClearedByLanding;
     if (slot->status & kStatusRolling) {
-        Unroll(slot);
+        Player_Uncurl(slot);
         slot->anim = kPlayerAnimWalk;
     }
     PlayerVars(*slot).jumping = 0;
@@ -217,11 +225,7 @@ void SwitchPath(ObjectSlot* slot) {
     const uint8_t b = LevelLayout[((y >> 8) & 7) * kLayoutRowBytes + ((x >> 8) & 63)];
     if (b == LoopChunkIds[2] || b == LoopChunkIds[3]) {
         if (!(slot->status & kStatusRolling)) {
-            slot->status |= kStatusRolling;
-            slot->x_radius = kPlayerRollXRadius;
-            slot->y_radius = kPlayerRollYRadius;
-            slot->set_y_pos(int16_t(y + 5));
-            slot->anim = kPlayerAnimRoll;
+            Player_Curl(slot);
             if (slot->ground_vel == 0) slot->ground_vel = kTunnelSpeed;
         }
         return;

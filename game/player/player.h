@@ -89,6 +89,11 @@ void Player_ResetOnLanding(ObjectSlot* slot);
 // Keeps the player between the left and right limits and kills it below the bottom.
 void Player_CheckBoundaries(ObjectSlot* slot);
 
+// Into the ball (rolling radii, the roll animation) and out of it (standing radii);
+// the centre moves so that the feet stay where they are.
+void Player_Curl(ObjectSlot* slot);
+void Player_Uncurl(ObjectSlot* slot);
+
 // Movement physics (player_physics.cpp), in the order the control state calls them.
 // Starts a jump when a jump button was pressed and the head has room; true when it
 // did (the rest of this frame's ground movement is skipped).
