@@ -1,11 +1,13 @@
 // The routine of every object kind, bound to its id in one table. A kind is added by
 // writing its file (game/level_objects/<kind>.cpp, or game/player/ for the player),
-// declaring its _Main routine and its id (game/objects/object_kinds.h) and adding one
-// line to kKindBindings below; every id without a line keeps Obj_Unload and removes
-// itself on its first run. The table is built at compile time, and a second binding of
-// an id, id 0 or an id past the table does not compile.
+// declaring its _Main routine (game/level_objects/level_objects.h) and its id
+// (game/objects/object_kinds.h) and adding one line to kKindBindings below; every id
+// without a line keeps Obj_Unload and removes itself on its first run. The table is
+// built at compile time, and a second binding of an id, id 0 or an id past the table
+// does not compile.
 #include <array>
 
+#include "game/level_objects/level_objects.h"
 #include "game/objects/object.h"
 #include "game/objects/object_kinds.h"
 #include "game/screens/title.h"

@@ -3,14 +3,6 @@
 
 #include <cstring>
 
-namespace {
-// The one place where a restore drops what was derived from VRAM, CRAM or the
-// registers and kept past a frame. Nothing is kept that way yet (the rasterizer's
-// colour pairs compare their source every frame); a cache of the planes' pixels must
-// be invalidated from here.
-void DropDerivedState() {}
-} // namespace
-
 void VDP_SaveState(VDPSnapshot& out) {
     std::memcpy(out.vram, Vdp.vram, sizeof out.vram);
     std::memcpy(out.cram, Vdp.cram, sizeof out.cram);
@@ -47,5 +39,6 @@ void VDP_RestoreState(const VDPSnapshot& in) {
     Vdp.raster_line = in.raster_line;
     Vdp.raster_callback = in.raster_callback;
     Vdp.frame_callback = in.frame_callback;
-    DropDerivedState();
+    // The plane pictures and decoded pattern rows were derived from the old VRAM.
+    VDP_InvalidateCaches();
 }

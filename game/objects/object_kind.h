@@ -7,15 +7,16 @@
 
 #include "game/objects/object.h"
 
+// A record names only what it sets (designated initialisers); the rest is 0.
 struct ObjectKind {
-    const uint8_t* mappings; // sprite mappings; null = never drawn
-    uint16_t art_tile;       // from VramMap_ArtTile: the kind's patterns, palette line, priority
-    uint32_t render;         // kRender* coordinate bits (flips come from placement)
-    uint8_t priority;        // display level, low three bits; 0 is in front
-    uint8_t width_px;        // half-width for culling and platform tests
-    int8_t x_radius;         // terrain probe half-extents
-    int8_t y_radius;
-    uint8_t touch_type; // touch category and size index; 0 = not touchable
+    const uint8_t* mappings = nullptr; // sprite mappings; null = never drawn
+    uint16_t art_tile = 0; // from VramMap_ArtTile: the kind's patterns, palette line, priority
+    uint32_t render = 0;   // kRender* coordinate bits (flips come from placement)
+    uint8_t priority = 0;  // display level, low three bits; 0 is in front
+    uint8_t width_px = 0;  // half-width for culling and platform tests
+    int8_t x_radius = 0;   // terrain probe half-extents
+    int8_t y_radius = 0;
+    uint8_t touch_type = 0; // touch category and size index; 0 = not touchable
 };
 
 // Copies the record's fields into the slot. The flip bits already in render (placement

@@ -85,12 +85,6 @@ enum : uint8_t { kSetUp = 0, kShown = 2 };
 constexpr ObjectKind kCreditsText = {
     .mappings = kCreditsMappings.data(),
     .art_tile = VramMap_ArtTile(kVramCreditsFont), // where CreditsFont lies
-    .render = kRenderScreen,
-    .priority = 0,
-    .width_px = 0,
-    .x_radius = 0,
-    .y_radius = 0,
-    .touch_type = 0,
 };
 static_assert(kCreditsText.art_tile == 0x00A6);
 

@@ -48,12 +48,7 @@ enum : uint8_t { kSetUp = 0, kWait = 2, kLeap = 4, kCaught = 6, kFlash = 8, kRes
 constexpr ObjectKind kIntroActor = {
     .mappings = IntroActorMappings,
     .art_tile = VramMap_ArtTile(kVramIntroActorArt),
-    .render = kRenderScreen,
     .priority = 0x20, // display level 0 (only the low three bits count)
-    .width_px = 0,
-    .x_radius = 0,
-    .y_radius = 0,
-    .touch_type = 0,
 };
 
 void IntroActor_StartLeap(ObjectSlot* s) {

@@ -20,12 +20,7 @@ enum : uint8_t { kSetUp = 0, kRun = 2, kOnTheSpot = 4 };
 constexpr ObjectKind kIntroRunner = {
     .mappings = IntroRunnerMappings,
     .art_tile = VramMap_ArtTile(kVramIntroRunnerArt, 3),
-    .render = kRenderScreen,
     .priority = 0x20, // display level 0
-    .width_px = 0,
-    .x_radius = 0,
-    .y_radius = 0,
-    .touch_type = 0,
 };
 static_assert(kIntroRunner.art_tile == 0x6400);
 

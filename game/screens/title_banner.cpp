@@ -69,12 +69,6 @@ enum : uint8_t { kSetUp = 0, kBlinking = 2, kStill = 4 };
 constexpr ObjectKind kTitleBanner = {
     .mappings = kBannerMappings.data(),
     .art_tile = VramMap_ArtTile(kVramTitleArt),
-    .render = kRenderScreen,
-    .priority = 0,
-    .width_px = 0,
-    .x_radius = 0,
-    .y_radius = 0,
-    .touch_type = 0,
 };
 static_assert(kTitleBanner.art_tile == 0x0200);
 // The mark's patterns lie apart from the banner's, drawn in palette line 1.

@@ -13,12 +13,7 @@ enum : uint8_t { kSetUp = 0, kHidden = 2, kRising = 4, kGreeting = 6 };
 constexpr ObjectKind kTitleMascot = {
     .mappings = TitleMascotMappings,
     .art_tile = VramMap_ArtTile(kVramTitleMascotArt, 1),
-    .render = kRenderScreen,
     .priority = 1, // behind the sprite mask
-    .width_px = 0,
-    .x_radius = 0,
-    .y_radius = 0,
-    .touch_type = 0,
 };
 static_assert(kTitleMascot.art_tile == 0x2300);
 

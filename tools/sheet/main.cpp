@@ -17,6 +17,8 @@
 #include "assets/format/bytes.h"
 #include "assets/format/mappings.h"
 #include "content/colour.h"
+#include "content/command_line.h"
+#include "content/output_file.h"
 #include "content/png_image.h"
 #include "game/palette/palette.h"
 #include "sheet/sheet_tables.h"
@@ -111,6 +113,7 @@ int PatternSheet(const SheetTable& t, const Colours& colours, int line, const st
 
 int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& out) {
     std::memset(Vdp.vram, 0, sizeof Vdp.vram);
+    VDP_InvalidateCaches();
     VDP_SeekVRAM(0);
     if (t.art_raw) {
         // Raw patterns: as many as VRAM holds below the tables (the mappings say which
@@ -133,6 +136,7 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
                 std::memcpy(Vdp.vram + to, &art[from], bytes);
             to += bytes;
         }
+        VDP_InvalidateCaches();
     };
     const uint8_t* m = t.mappings;
     int frames = Bytes_ReadBE16(m) / 2;
@@ -181,29 +185,13 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: zorvan-sheet NAME OUT.png [--palette N] [--line L]\n");
-        return 2;
-    }
-    int palette = 3, line = -1;
-    for (int i = 3; i + 1 < argc; i += 2) {
-        std::string opt = argv[i];
-        if (opt == "--palette")
-            palette = std::atoi(argv[i + 1]);
-        else if (opt == "--line")
-            line = std::atoi(argv[i + 1]);
-        else {
-            std::fprintf(stderr, "zorvan-sheet: unknown option %s\n", argv[i]);
-            return 2;
-        }
-    }
-    if (palette < 0 || palette >= kPaletteCount || line < -1 || line > 3) {
-        std::fprintf(stderr, "zorvan-sheet: palette must be 0..19 and line 0..3\n");
-        return 2;
-    }
+int Sheet(const tools::CommandLine& cli) {
+    int palette = int(cli.Int("palette", 3));
+    int line = int(cli.Int("line", -1));
+    const std::string& name = cli.Args()[0];
+    const std::string& out = cli.Args()[1];
+    std::string error;
+    if (!tools::Output_Check(out, error)) throw tools::UsageError(error);
     // The entry as the game's palette table gives it.
     const PaletteEntry& entry = PaletteTable[palette];
     const int first = int(entry.destination - Palette);
@@ -214,18 +202,25 @@ int main(int argc, char** argv) {
     }
     if (line < 0) line = first / 16;
     for (const SheetTable* t = kSheetTables; t->name; t++) {
-        if (std::string(t->name) != argv[1]) continue;
-        try {
-            return t->mappings ? FrameSheet(*t, colours, argv[2])
-                               : PatternSheet(*t, colours, line, argv[2]);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            return 1;
-        }
+        if (std::string(t->name) != name) continue;
+        return t->mappings ? FrameSheet(*t, colours, out) : PatternSheet(*t, colours, line, out);
     }
-    std::fprintf(stderr, "zorvan-sheet: no compiled art named %s; known:", argv[1]);
+    std::string known;
     for (const SheetTable* t = kSheetTables; t->name; t++)
-        std::fprintf(stderr, " %s", t->name);
-    std::fprintf(stderr, "\n");
-    return 1;
+        known += std::string(" ") + t->name;
+    throw tools::UsageError("no compiled art named " + name + "; known:" + known);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return tools::Tool_Main("zorvan-sheet", [&] {
+        tools::CommandLine cli("zorvan-sheet",
+                               "zorvan-sheet NAME OUT.png [--palette N] [--line L]");
+        cli.Number("palette", 0, kPaletteCount - 1, "entry of the palette table (default 3)");
+        cli.Number("line", 0, 3, "palette line of pattern art (default: the palette's first)");
+        cli.Positional(2, 2);
+        if (!cli.Parse(argc, argv)) return 0;
+        return Sheet(cli);
+    });
 }

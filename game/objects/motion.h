@@ -1,0 +1,12 @@
+// Moving an object by its velocity: 8.8 pixels per frame added to the 16.16 position.
+#pragma once
+
+#include "game/objects/object.h"
+
+// Gravity of objects that fall, in 8.8 pixels per frame per frame.
+constexpr int16_t kGravity = 0x38;
+
+// x += x_vel * 256, y += y_vel * 256.
+void Obj_Move(ObjectSlot* slot);
+// Obj_Move with the velocity as it was, then y_vel += kGravity.
+void Obj_MoveWithGravity(ObjectSlot* slot);
