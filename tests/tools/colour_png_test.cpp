@@ -1,5 +1,6 @@
 // Colour rounding to the machine's eight levels, and the PNG reader's refusals.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,8 @@ std::string WithSize(std::string png, uint32_t width, uint32_t height) {
 class PngRejection : public ::testing::Test {
   protected:
     std::string Path(const std::string& name) {
-        auto dir = std::filesystem::temp_directory_path() / "zorvan-tools-test";
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("zorvan-tools-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         return (dir / name).string();
     }

@@ -1,5 +1,6 @@
 // Plane maps from pictures, and the content compiler's behaviour as the build sees it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 
@@ -103,7 +104,8 @@ TEST(TableSources, TablesKeepTheirByteOrderAndNames) {
 // The compiler run the way the build runs it.
 class ContentCompiler : public ::testing::Test {
   protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zorvan-data-test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zorvan-data-test-" + std::to_string(getpid()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     int Run(const std::string& args, std::string* output) {
         std::string log = (dir / "log.txt").string();

@@ -1,5 +1,6 @@
 // Sprite sheets into mappings, patterns, cues and animation scripts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,8 @@ using namespace tools;
 
 class SpriteSheet : public ::testing::Test {
   protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zorvan-sprite-test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zorvan-sprite-test-" + std::to_string(getpid()));
 
     void SetUp() override {
         std::filesystem::create_directories(dir);
