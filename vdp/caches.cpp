@@ -2,9 +2,9 @@
 //
 // Pattern data changes only through the write paths, which mark the 32-byte patterns they
 // touch; a marked pattern is decoded again and, if its rows really changed, every plane cell
-// that shows it is redrawn. Name-table words are instead compared with the copy each plane
-// keeps, so a cell changes with its word whoever wrote it. A plane's picture is redrawn
-// whole when its location or the plane size changes.
+// that shows it is redrawn, found through the plane's list of the pattern's cells. Name-table words
+// are instead compared with the copy each plane keeps, so a cell changes with its word whoever
+// wrote it. A plane's picture is redrawn whole when its location or the plane size changes.
 #include "vdp/caches.h"
 
 #include <algorithm>
@@ -24,17 +24,22 @@ bool Invalid = true;
 // holds).
 uint32_t Stamp;
 
-// Patterns whose rows changed in the current synchronisation: a flag each and their list.
-uint8_t ChangedPattern[kPatternCount];
+// Patterns whose rows changed in the current synchronisation.
 uint16_t ChangedList[kPatternCount];
 uint32_t ChangedCount;
 
+constexpr uint16_t kNoCell = 0xFFFF; // ends a list of cells
+
 struct PlaneCache {
-    bool built;                              // pixels match words and geometry below
-    uint32_t base;                           // name table the picture was drawn from
-    uint32_t width, height;                  // plane size it was drawn for, cells
-    uint16_t words[kPlaneCellMax];           // name-table word each cell was drawn from
-    uint16_t users[kPatternCount];           // number of cells showing each pattern
+    bool built;                    // pixels match words and geometry below
+    uint32_t base;                 // name table the picture was drawn from
+    uint32_t width, height;        // plane size it was drawn for, cells
+    uint16_t words[kPlaneCellMax]; // name-table word each cell was drawn from
+    // The cells showing each pattern, as a doubly linked list per pattern, so that a
+    // changed pattern redraws its cells without a search through the plane.
+    uint16_t first_user[kPatternCount];
+    uint16_t next_user[kPlaneCellMax];
+    uint16_t previous_user[kPlaneCellMax];
     uint8_t pixels[kPlaneCellMax * 64 + 16]; // the picture, 8 * width bytes per plane
                                              // line; 16 more for whole-vector reads
 };
@@ -86,11 +91,30 @@ void DrawCell(PlaneCache& plane, uint32_t c, uint32_t r, uint16_t word) {
     }
 }
 
-// Takes a cell's new word: its picture and the pattern users follow.
+void AddUser(PlaneCache& plane, uint32_t i, uint32_t pattern) {
+    const uint16_t first = plane.first_user[pattern];
+    plane.next_user[i] = first;
+    plane.previous_user[i] = kNoCell;
+    if (first != kNoCell) plane.previous_user[first] = static_cast<uint16_t>(i);
+    plane.first_user[pattern] = static_cast<uint16_t>(i);
+}
+
+void RemoveUser(PlaneCache& plane, uint32_t i, uint32_t pattern) {
+    const uint16_t next = plane.next_user[i];
+    const uint16_t previous = plane.previous_user[i];
+    if (previous != kNoCell) {
+        plane.next_user[previous] = next;
+    } else {
+        plane.first_user[pattern] = next;
+    }
+    if (next != kNoCell) plane.previous_user[next] = previous;
+}
+
+// Takes a cell's new word: its picture and the pattern lists follow.
 void ChangeCell(PlaneCache& plane, uint32_t c, uint32_t r, uint32_t i, uint16_t word) {
     if ((plane.words[i] ^ word) & 0x7FF) {
-        --plane.users[plane.words[i] & 0x7FF];
-        ++plane.users[word & 0x7FF];
+        RemoveUser(plane, i, plane.words[i] & 0x7FF);
+        AddUser(plane, i, word & 0x7FF);
     }
     plane.words[i] = word;
     DrawCell(plane, c, r, word);
@@ -109,33 +133,31 @@ void SyncPlane(PlaneCache& plane, uint32_t base) {
         plane.base = base;
         plane.width = width;
         plane.height = height;
-        std::fill(std::begin(plane.users), std::end(plane.users), 0);
+        std::fill(std::begin(plane.first_user), std::end(plane.first_user), kNoCell);
         for (uint32_t r = 0, i = 0; r < height; ++r)
             for (uint32_t c = 0; c < width; ++c, ++i) {
                 const uint16_t word = Read16(table + 2 * i);
                 plane.words[i] = word;
-                ++plane.users[word & 0x7FF];
+                AddUser(plane, i, word & 0x7FF);
                 DrawCell(plane, c, r, word);
             }
         return;
     }
 
-    const bool shows_changed = std::any_of(ChangedList, ChangedList + ChangedCount,
-                                           [&](uint16_t n) { return plane.users[n] != 0; });
-    for (uint32_t r = 0, i = 0; r < height; ++r) {
+    // Cells whose word changed; a row whose words all match is passed over whole.
+    for (uint32_t r = 0; r < height; ++r) {
         const uint8_t* row = table + 2 * (r * width);
         const uint16_t* kept = &plane.words[r * width];
-        // A row whose words all match, with no changed pattern on the plane, is skipped
-        // without looking at its cells one by one.
-        if (!shows_changed && std::memcmp(row, kept, 2 * width) == 0) {
-            i += width;
-            continue;
-        }
-        for (uint32_t c = 0; c < width; ++c, ++i) {
+        if (std::memcmp(row, kept, 2 * width) == 0) continue;
+        for (uint32_t c = 0; c < width; ++c) {
             const uint16_t word = Read16(row + 2 * c);
-            if (word != kept[c] || ChangedPattern[word & 0x7FF]) ChangeCell(plane, c, r, i, word);
+            if (word != kept[c]) ChangeCell(plane, c, r, r * width + c, word);
         }
     }
+    // Cells that show a changed pattern (the ones just redrawn among them, harmlessly).
+    for (uint32_t k = 0; k < ChangedCount; ++k)
+        for (uint16_t i = plane.first_user[ChangedList[k]]; i != kNoCell; i = plane.next_user[i])
+            DrawCell(plane, i % width, i / width, plane.words[i]);
 }
 
 PlanePicture Picture(const PlaneCache& plane) {
@@ -164,10 +186,7 @@ void Caches_Sync() {
         for (uint32_t word = 0; word < kPatternCount / 64; ++word)
             for (uint64_t bits = WrittenPatterns[word]; bits != 0; bits &= bits - 1) {
                 const uint32_t n = word * 64 + static_cast<uint32_t>(__builtin_ctzll(bits));
-                if (DecodePattern(n)) {
-                    ChangedPattern[n] = 1;
-                    ChangedList[ChangedCount++] = static_cast<uint16_t>(n);
-                }
+                if (DecodePattern(n)) ChangedList[ChangedCount++] = static_cast<uint16_t>(n);
             }
     }
     std::fill(std::begin(WrittenPatterns), std::end(WrittenPatterns), 0);
@@ -176,8 +195,6 @@ void Caches_Sync() {
     SyncPlane(Planes[0], Vdp.plane_a_base);
     SyncPlane(Planes[1], Vdp.plane_b_base);
 
-    for (uint32_t k = 0; k < ChangedCount; ++k)
-        ChangedPattern[ChangedList[k]] = 0;
     // A new stamp each time: a copy of Vdp taken before now no longer matches it.
     if (++Stamp == 0) ++Stamp;
     Vdp.cache_stamp = Stamp;
