@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -18,6 +17,7 @@
 #include "content/colour.h"
 #include "game/palette/palette.h"
 #include "level/levelview_objects.h"
+#include "support/run_process.h"
 
 namespace {
 
@@ -47,13 +47,15 @@ Picture ReadRgb(const fs::path& file) {
 }
 
 fs::path Dir() {
-    fs::path dir = fs::temp_directory_path() / ("zorvan-viewers-" + std::to_string(getpid()));
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path dir =
+        fs::temp_directory_path() / ("zorvan-viewers-" + std::to_string(getpid()) + "-" + test);
     fs::create_directories(dir);
     return dir;
 }
 
 int RunTool(const std::string& command) {
-    return std::system((command + " > /dev/null 2>&1").c_str());
+    return run_process::Execute(command).status;
 }
 
 uint32_t Key(tools::Rgb c) {
