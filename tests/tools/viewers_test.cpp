@@ -169,6 +169,8 @@ TEST(LevelViewObjects, PlacementsExpandAsTheirKinds) {
         // The paused beetle; a crab as placed.
         {{70, 80, 64, 0}, {{70, 80, 2, 0x04F0, false, false}}},
         {{70, 80, 31, 0}, {{70, 80, 0, 0x0400, false, false}}},
+        // A lizard waits in its hidden frame, whichever variant it is.
+        {{70, 80, 66, 1}, {{70, 80, 10, 0x049B, false, false}}},
     };
     for (const auto& c : cases) {
         std::vector<uint8_t> bytes = List({c.entry});

@@ -4,7 +4,8 @@
 
 namespace {
 
-// The offset from one ring of a row to the next, by bits 4..7 of the row's subtype.
+// The offset from one ring of a row to the next, by bits 4..7 of the row's subtype (the
+// ring kind's RingSpacingTable).
 constexpr int8_t kRingSpacing[16][2] = {
     {16, 0},  {24, 0},   {32, 0},   {0, 16},   {0, 24}, {0, 32},  {16, 16}, {24, 24},
     {32, 32}, {-16, 16}, {-24, 24}, {-32, 32}, {16, 8}, {24, 16}, {-16, 8}, {-24, 16}};
@@ -15,12 +16,17 @@ constexpr uint8_t kSpringSideways = 0x10;  // a horizontal spring
 constexpr uint8_t kSpringDownwards = 0x20; // drawn upside down
 constexpr uint8_t kPillarScenery = 0x10;   // a wall that is only scenery
 constexpr int kSpringSideFrame = 3;
+constexpr int kBeetlePausedFrame = 2;
+constexpr int kLizardHiddenFrame = 10;
 constexpr uint16_t kArtTileLine1 = 0x2000;
 
 ViewObject At(const ViewKind* kind, uint8_t id, int x, int y, bool x_flip, bool y_flip) {
-    ViewObject o{kind,   id,     x,  y,  0,  kind ? kind->art_tile : uint16_t(0),
-                 x_flip, y_flip, -8, -8, 16, 16};
+    ViewObject o{};
+    o.kind = kind, o.id = id, o.x = x, o.y = y;
+    o.x_flip = x_flip, o.y_flip = y_flip;
+    o.box_left = -8, o.box_top = -8, o.box_width = 16, o.box_height = 16;
     if (kind) {
+        o.art_tile = kind->art_tile;
         o.box_left = kind->box_left, o.box_top = kind->box_top;
         o.box_width = kind->box_width, o.box_height = kind->box_height;
     }
@@ -75,7 +81,10 @@ std::vector<ViewObject> ViewObjects_Expand(const uint8_t* placements) {
             o.frame = e.subtype & ~kPillarScenery;
             break;
         case kObjIdBeetle: // a beetle rests in its paused pose
-            o.frame = 2;
+            o.frame = kBeetlePausedFrame;
+            break;
+        case kObjIdLizard: // a lizard waits hidden: its frame draws nothing
+            o.frame = kLizardHiddenFrame;
             break;
         default: break;
         }
