@@ -196,6 +196,48 @@ TEST(LevelViewObjects, PlacementsExpandAsTheirKinds) {
     EXPECT_EQ(got[0].kind, nullptr);
 }
 
+// A kind's frame as the sprite builder lays it out: a 1 x 2-cell piece at (-4, -8) over
+// two patterns with one pixel each, drawn at (200, 100) with every flip. A flipped
+// piece mirrors about the position (left 200 + 4 - 8 = 196 either way, top 100 + 8 -
+// 16 = 92), its cells swap, and its own flip bits are toggled.
+TEST(LevelViewObjects, FramesAreLaidOutAsTheSpriteBuilderDoes) {
+    const uint8_t mappings[] = {
+        0, 6,           0,    12,   0,    18,          // frames 0, 1 and 2
+        1, uint8_t(-8), 0x01, 0x00, 0x01, uint8_t(-4), // frame 0: one 1 x 2 piece, pattern 1
+        1, uint8_t(-8), 0x01, 0x08, 0x01, uint8_t(-4), // frame 1: the same, mirrored itself
+        0};                                            // frame 2: no pieces
+    uint8_t vram[0x10000] = {};
+    vram[1 * 32] = 0x50;      // pattern 1, pixel (0, 0): index 5
+    vram[2 * 32 + 31] = 0x09; // pattern 2, pixel (7, 7): index 9
+    const ViewKind kind{kObjIdRock, mappings, 0x2000, 4, -8, -8, 16, 16, 0};
+    using Pixels = std::set<std::array<int, 3>>;
+    const struct {
+        int frame;
+        bool x_flip, y_flip;
+        Pixels drawn; // x, y, colour (line 1: 16 + index)
+    } cases[] = {
+        {0, false, false, {{196, 92, 21}, {203, 107, 25}}},
+        {0, true, false, {{203, 92, 21}, {196, 107, 25}}},
+        {0, false, true, {{196, 107, 21}, {203, 92, 25}}},
+        {0, true, true, {{203, 107, 21}, {196, 92, 25}}},
+        {1, false, false, {{203, 92, 21}, {196, 107, 25}}},
+        {1, true, false, {{196, 92, 21}, {203, 107, 25}}},
+    };
+    for (const auto& c : cases) {
+        ViewObject o{};
+        o.kind = &kind, o.x = 200, o.y = 100, o.frame = c.frame, o.art_tile = kind.art_tile;
+        o.x_flip = c.x_flip, o.y_flip = c.y_flip;
+        Pixels drawn;
+        EXPECT_TRUE(ViewObject_DrawFrame(o, vram, [&](int x, int y, uint8_t colour) {
+            drawn.insert({x, y, colour});
+        }));
+        EXPECT_EQ(drawn, c.drawn) << "frame " << c.frame << " flips " << c.x_flip << c.y_flip;
+    }
+    ViewObject empty{};
+    empty.kind = &kind, empty.frame = 2;
+    EXPECT_FALSE(ViewObject_DrawFrame(empty, vram, [](int, int, uint8_t) {}));
+}
+
 struct Box {
     int x0, y0, x1, y1; // level pixels, inclusive
 };

@@ -30,7 +30,6 @@
 #include "assets/data/zone_tables.h"
 #include "assets/decomp.h"
 #include "assets/format/bytes.h"
-#include "assets/format/mappings.h"
 #include "content/colour.h"
 #include "content/command_line.h"
 #include "content/output_file.h"
@@ -168,40 +167,6 @@ void DrawBox(Picture& pic, const ViewObject& o) {
                     pic.Put(c0 + z + int64_t(i) * 4 * z + b, r0 + z + r, colour);
 }
 
-// A frame of an object's mappings as the sprite builder lays it out (flipped pieces
-// mirror about the position and toggle their own flips) and the rasterizer draws it:
-// pieces listed first in front. False when the frame has no pieces.
-bool DrawFrame(Picture& pic, const ViewObject& o, const tools::Rgb (&colours)[64]) {
-    const uint8_t* frame = Mapping_Frame(o.kind->mappings, o.frame);
-    if (frame[0] == 0) return false;
-    for (int p = frame[0] - 1; p >= 0; p--) {
-        const MappingPiece piece = Mapping_ReadPiece(frame + 1 + p * kMappingPieceBytes);
-        const int w = piece.width, h = piece.height;
-        int left = o.x_flip ? o.x - piece.x - 8 * w : o.x + piece.x;
-        int top = o.y_flip ? o.y - piece.y - 8 * h : o.y + piece.y;
-        uint16_t tile = uint16_t(o.art_tile + piece.pattern);
-        if (o.x_flip) tile ^= 0x0800;
-        if (o.y_flip) tile ^= 0x1000;
-        const bool mx = tile & 0x0800, my = tile & 0x1000;
-        const int line = (tile >> 13) & 3;
-        for (int col = 0; col < w; col++)
-            for (int row = 0; row < h; row++) {
-                // Cells run column by column; a mirrored piece shows them mirrored too.
-                int pattern = (tile + col * h + row) & 0x7FF;
-                int sx = left + (mx ? w - 1 - col : col) * 8,
-                    sy = top + (my ? h - 1 - row : row) * 8;
-                for (int y = 0; y < 8; y++)
-                    for (int x = 0; x < 8; x++) {
-                        int px = mx ? 7 - x : x, py = my ? 7 - y : y;
-                        uint8_t byte = Vdp.vram[pattern * 32 + py * 4 + px / 2];
-                        uint8_t nibble = (px & 1) ? byte & 15 : byte >> 4;
-                        if (nibble) pic.PutLevel(sx + x, sy + y, colours[line * 16 + nibble]);
-                    }
-            }
-    }
-    return true;
-}
-
 // The act's placed objects over the picture, back to front: display level 7 first,
 // and within a level the later objects first, as the sprite table puts them.
 void DrawObjects(Picture& pic, const uint8_t* placements, const tools::Rgb (&colours)[64]) {
@@ -210,7 +175,9 @@ void DrawObjects(Picture& pic, const uint8_t* placements, const tools::Rgb (&col
     for (int priority = 7; priority >= 0; priority--)
         for (auto o = objects.rbegin(); o != objects.rend(); ++o) {
             if (level(*o) != priority) continue;
-            if (!o->kind || !o->kind->mappings || !DrawFrame(pic, *o, colours)) DrawBox(pic, *o);
+            auto put = [&](int x, int y, uint8_t colour) { pic.PutLevel(x, y, colours[colour]); };
+            if (!o->kind || !o->kind->mappings || !ViewObject_DrawFrame(*o, Vdp.vram, put))
+                DrawBox(pic, *o);
         }
 }
 

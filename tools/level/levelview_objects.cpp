@@ -2,6 +2,8 @@
 // set-up steps, reduced to what decides the picture before the first frame runs.
 #include "levelview_objects.h"
 
+#include "assets/format/mappings.h"
+
 namespace {
 
 // The offset from one ring of a row to the next, by bits 4..7 of the row's subtype (the
@@ -91,4 +93,36 @@ std::vector<ViewObject> ViewObjects_Expand(const uint8_t* placements) {
         objects.push_back(o);
     }
     return objects;
+}
+
+bool ViewObject_DrawFrame(const ViewObject& o, const uint8_t* vram,
+                          const std::function<void(int x, int y, uint8_t colour)>& put) {
+    const uint8_t* frame = Mapping_Frame(o.kind->mappings, o.frame);
+    if (frame[0] == 0) return false;
+    for (int p = frame[0] - 1; p >= 0; p--) {
+        const MappingPiece piece = Mapping_ReadPiece(frame + 1 + p * kMappingPieceBytes);
+        const int w = piece.width, h = piece.height;
+        const int left = o.x_flip ? o.x - piece.x - 8 * w : o.x + piece.x;
+        const int top = o.y_flip ? o.y - piece.y - 8 * h : o.y + piece.y;
+        uint16_t tile = uint16_t(o.art_tile + piece.pattern);
+        if (o.x_flip) tile ^= 0x0800;
+        if (o.y_flip) tile ^= 0x1000;
+        const bool mx = tile & 0x0800, my = tile & 0x1000;
+        const int line = (tile >> 13) & 3;
+        for (int col = 0; col < w; col++)
+            for (int row = 0; row < h; row++) {
+                // Cells run column by column; a mirrored piece shows them mirrored too.
+                const int pattern = (tile + col * h + row) & 0x7FF;
+                const int sx = left + (mx ? w - 1 - col : col) * 8;
+                const int sy = top + (my ? h - 1 - row : row) * 8;
+                for (int y = 0; y < 8; y++)
+                    for (int x = 0; x < 8; x++) {
+                        const int px = mx ? 7 - x : x, py = my ? 7 - y : y;
+                        const uint8_t byte = vram[pattern * 32 + py * 4 + px / 2];
+                        const uint8_t index = (px & 1) ? byte & 15 : byte >> 4;
+                        if (index) put(sx + x, sy + y, uint8_t(line * 16 + index));
+                    }
+            }
+    }
+    return true;
 }

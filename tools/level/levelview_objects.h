@@ -9,6 +9,7 @@
 // box of the kind's size instead.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "assets/format/level_format.h"
@@ -79,3 +80,11 @@ struct ViewObject {
 // Every object of the placement list (ended by x 0xFFFF) as it rests, in list order;
 // a ring row gives one object per ring, a bridge one per log.
 std::vector<ViewObject> ViewObjects_Expand(const uint8_t* placements);
+
+// The object's frame of its kind's mappings as the sprite builder lays it out (flipped
+// pieces mirrored about the position, their own flips toggled) over the patterns in
+// `vram`: put(x, y, colour) for every pixel drawn, colour = line * 16 + index (1..15),
+// pieces listed first last, so that they end in front. False when the frame has no
+// pieces.
+bool ViewObject_DrawFrame(const ViewObject& o, const uint8_t* vram,
+                          const std::function<void(int x, int y, uint8_t colour)>& put);
