@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; i++)
         if (std::string(argv[i]) == "--help") {
             std::printf("usage: zorvan-headless [--frames N] [--quit-at F] [--input FILE] "
-                        "[--shot F:FILE.png]... [--trace FILE] [--stats]\n");
+                        "[--shot F:FILE.png]... [--trace FILE] [--watch FILE] [--stats]\n");
             return 0;
         }
     HeadlessOptions options;
