@@ -602,13 +602,15 @@ def gecko_parts(pose):
             p.append(Part(Ellipse(lx + sw - 1, by + 7.8, 2.0, 1.0), "belly", -0.2))
     p.append(Part(Ellipse(bx, by, 8.0, 4.6, pose.get("tilt", 0)), "hide", 0.1, group="body"))
     p.append(Part(Clip(Ellipse(bx, by, 8.0, 4.6, pose.get("tilt", 0)), lambda x, y: y > by + 2.0), "belly", 0.0, group="body"))
-    p.append(Part(Ellipse(hx, hy, 6.0, 4.4, pose.get("head_tilt", 0)), "hide", 0.15, group="head"))
+    tilt = pose.get("head_tilt", 0)
+    p.append(Part(Ellipse(hx + 0.5, hy, 4.6, 4.0, tilt), "hide", 0.15, group="head"))
+    p.append(Part(Ellipse(hx - 3.5, hy + 0.8, 4.2, 2.7, tilt - 8), "hide", 0.15, group="head"))
     if mouth:
-        p.append(Part(Ellipse(hx - 4.0, hy + 2.0, 3.0, 1.8), "dark", outline=False))
+        p.append(Part(Ellipse(hx - 5.0, hy + 2.4, 2.6, 1.6), "maw", outline=False))
     else:
-        p.append(Part(Capsule(hx - 5.5, hy + 1.6, hx - 1.0, hy + 2.2, 0.5), "dark", outline=False))
-    p.append(Part(Ellipse(hx - 1.0, hy - 2.8, 2.2, 2.2), "eye_g", 0.3))
-    p.append(Part(Ellipse(hx - 1.4, hy - 2.8, 1.0, 1.3), "dark", outline=False))
+        p.append(Part(Capsule(hx - 7.0, hy + 2.0, hx - 2.0, hy + 2.4, 0.5), "dark", outline=False))
+    p.append(Part(Ellipse(hx + 0.5, hy - 3.0, 2.3, 2.1), "eye_g", 0.3))
+    p.append(Part(Ellipse(hx + 0.0, hy - 3.0, 1.0, 1.3), "dark", outline=False))
     if run is not None:
         for k, (lx, back) in enumerate(((bx - 6, 0), (bx + 4, 1))):
             sw = math.sin(run + k * math.pi + 1.0) * 4.0
@@ -632,9 +634,9 @@ def gecko():
     # out; 5 it is out, about to drop; 6, 7 running; 8, 9 running with the mouth open.
     hole = [(12, 24), (16, 26), (18, 28)]
     poses = [
-        {"head": (-2.0, 15.0), "body": (6.0, 24.0), "tail": hole},
-        {"head": (-2.0, 10.0), "body": (5.0, 20.0), "head_tilt": -10, "tail": hole},
-        {"head": (-2.5, 9.5), "body": (5.0, 20.0), "head_tilt": -10, "tail": hole, "mouth": True},
+        {"head": (5.8, 15.0), "body": (12.0, 24.0), "tail": hole},
+        {"head": (5.8, 10.0), "body": (12.0, 23.0), "tail": hole},
+        {"head": (5.8, 9.5), "body": (12.0, 23.0), "tail": hole, "mouth": True},
         {"head": (-5.0, 4.0), "body": (1.0, 12.0), "tilt": -45, "tail": [(5, 18), (7, 22), (8, 26)]},
         {"head": (-7.0, 0.0), "body": (1.0, 7.0), "tilt": -25, "tail": [(8, 10), (12, 13), (14, 18)],
          "run": 0.3},
