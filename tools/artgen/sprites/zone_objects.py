@@ -861,6 +861,9 @@ def main(folder, docs=None):
           "flame patterns (ArtList4_5Art), drawn through palette line 1.", MISSILE_ANIM)
     other = scenery(folder)
     counts = {s.name: s.count for s in made}
+    pictures = {s.name: (s.frames, s.line) for s in made}
+    pictures.update({"rock": (other["rock"], 3), "wall_pillar": (other["wall_pillar"], 2),
+                     "springs": (other["springs"], 0)})
     if docs:
         for s in made:
             review(os.path.join(docs, f"{s.name}_frames.png"), s.frames, lines[s.line])
@@ -871,10 +874,10 @@ def main(folder, docs=None):
         review(os.path.join(docs, "gecko_spitter_frames.png"), made[-1].frames, lines[1])
         review(os.path.join(docs, "stinger_frames.png"),
                [(flame(k), 8, 8) for k in (2, 3, 0, 1)], lines[1])
-    return counts
+    return counts, pictures
 
 
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content", "art")
-    counts = main(out, sys.argv[2] if len(sys.argv) > 2 else None)
+    counts, _ = main(out, sys.argv[2] if len(sys.argv) > 2 else None)
     print("patterns:", counts)
