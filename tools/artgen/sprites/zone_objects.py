@@ -526,7 +526,7 @@ def hornet_body(wings, firing):
                           ax + 8.8 * math.cos(math.radians(curl + 15)), ay + 8.5 * math.sin(math.radians(curl + 15)) - 0.5,
                           1.4, 0.5), "steel"))
     p.append(Part(abdomen, "brass", 0.1, stripes=(curl, [-1.5, 2.5], ax, ay), group="abdomen"))
-    p.append(Part(Ellipse(-3.0, 0.5, 5.0, 4.5), "amber", 0.1, group="thorax"))
+    p.append(Part(Ellipse(-3.0, 0.5, 5.0, 4.5), "plate", 0.1, group="thorax"))
     p.append(Part(Ellipse(-9.0, -0.5, 4.5, 4.2), "enamel", 0.15, group="head"))
     p.append(Part(Ellipse(-10.5, -1.0, 1.6, 1.9), "dark", outline=False))
     p.append(Part(Ellipse(-11.0, -1.8, 0.6, 0.6), "glint", outline=False))
@@ -534,8 +534,9 @@ def hornet_body(wings, firing):
     p.append(Part(Capsule(-4.0, 4.0, -6.0, 8.5, 0.9), "steel"))
     p.append(Part(Capsule(-1.0, 4.5, -1.5, 9.0, 0.9), "steel"))
     mats = dict(LINE0)
-    mats["amber"] = [14, 14, 14, 14]  # the abdomen's bands
+    mats["amber"] = [14, 14, 14, 14]  # the abdomen's bands (the rasteriser's stripe material)
     mats["brass"] = [11, 13, 12, 12]
+    mats["plate"] = LINE0["amber"]
     return draw(p, 32, 24, 16, 12, mats)
 
 
