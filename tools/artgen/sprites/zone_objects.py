@@ -415,18 +415,23 @@ CRAB_ANIM = [
 
 
 def beetle_body():
-    """32 x 32, the position at (16, 26): a domed red shell split by a brass seam, a
-    brass horn curving up from the head in front (the beetle faces left)."""
-    p = [Part(Capsule(-9, -6, -12, -20, 2.2, 1.0), "brass", 0.1),
-         Part(Ellipse(-9.5, -4.5, 5.5, 4.8), "steel", 0.0, group="head"),
-         Part(Ellipse(-11.5, -5.5, 1.4, 1.6), "dark", outline=False),
-         Part(Ellipse(-11.8, -6.2, 0.6, 0.6), "glint", outline=False),
-         Part(Box(2.5, 3.5, 11.0, 3.0, 1.5, 1.5), "steel", 0.0),
-         Part(Ellipse(3.0, -7.0, 12.5, 11.0), "enamel", 0.1, group="shell"),
-         Part(Clip(Ellipse(3.0, -7.0, 12.5, 11.0), lambda x, y: abs(x - 3.5 + (y + 7) * 0.25) < 0.8),
+    """32 x 32, the position at (16, 26): a long red shell with a brass seam and rivets
+    over a steel underside, a brass horn sweeping up and forward from the head and a
+    short one behind it (the beetle faces left)."""
+    shell = Ellipse(4.0, -4.5, 11.5, 9.0, -6)
+    p = [Part(Capsule(-9.0, -4.5, -12.5, -11.0, 2.4, 1.8), "brass", 0.1, group="horn"),
+         Part(Capsule(-12.5, -11.0, -10.5, -18.5, 1.8, 0.7), "brass", 0.1, group="horn"),
+         Part(Capsule(-3.5, -9.0, -6.0, -15.0, 1.6, 0.6), "brass", 0.1, group="horn2"),
+         Part(Box(3.0, 3.0, 11.0, 2.8, 1.5, 1.5), "steel", 0.0),
+         Part(Ellipse(-3.0, -3.5, 5.5, 5.5), "enamel", -0.1, group="thorax"),
+         Part(Ellipse(-9.0, -1.0, 4.6, 4.0), "steel", 0.0, group="head"),
+         Part(Ellipse(-10.8, -1.8, 1.4, 1.6), "dark", outline=False),
+         Part(Ellipse(-11.1, -2.5, 0.6, 0.6), "glint", outline=False),
+         Part(shell, "enamel", 0.1, group="shell"),
+         Part(Clip(shell, lambda x, y: abs(y + 4.5 - (x - 4.0) * 0.1 + 0.0) < 0.7 and x > -5.0),
               "brass", 0.0, group="seam"),
-         Part(Ellipse(8.5, -13.0, 1.1, 1.1), "brass", 0.3, outline=False),
-         Part(Ellipse(-1.5, -13.5, 1.1, 1.1), "brass", 0.3, outline=False)]
+         Part(Ellipse(10.0, -9.5, 1.1, 1.1), "brass", 0.3, outline=False),
+         Part(Ellipse(3.0, -10.5, 1.1, 1.1), "brass", 0.3, outline=False)]
     return draw(p, 32, 32, 16, 26, LINE0)
 
 
@@ -473,26 +478,34 @@ BEETLE_ANIM = [
 
 
 def fish_frame(open_jaw):
-    """32 x 32, centred: a fish leaping head up, an orange body with a cream belly, red
-    fins spread to the sides, a steel jaw that snaps open."""
-    jaw = 0.35 if open_jaw else 0.0
-    p = [Part(Capsule(0, 8, 0, 15.5, 3.0, 1.2), "enamel"),
-         Part(Ellipse(-5.5, 15.0, 4.0, 2.0, 35), "enamel"),
-         Part(Ellipse(5.5, 15.0, 4.0, 2.0, -35), "enamel"),
-         Part(Ellipse(-11.5, 2.0, 4.2, 2.2, -35), "enamel"),
-         Part(Ellipse(11.5, 2.0, 4.2, 2.2, 35), "enamel"),
-         Part(Ellipse(0, 0, 9.0, 13.0), "amber", 0.1, group="body"),
-         Part(Clip(Ellipse(0, 0, 9.0, 13.0), lambda x, y: x > 2.5 - y * 0.1), "cream", 0.0, group="body"),
-         Part(Ellipse(-3.8, -6.0, 2.4, 2.6), "cream", 0.2),
-         Part(Ellipse(-3.6, -5.6, 1.2, 1.5), "dark", outline=False),
-         Part(Ellipse(-4.2, -6.4, 0.5, 0.5), "glint", outline=False)]
+    """32 x 32, centred: a fish leaping head up, an amber body banded in red with a cream
+    belly, a forked tail, red fins, a jaw that snaps open."""
+    p = [Part(Capsule(0, 8, 0, 13.0, 3.0, 1.6), "enamel"),
+         Part(Ellipse(-4.5, 14.2, 4.2, 1.8, 40), "enamel"),
+         Part(Ellipse(4.5, 14.2, 4.2, 1.8, -40), "enamel"),
+         Part(Ellipse(-9.5, 2.5, 3.6, 2.0, 40), "enamel"),
+         Part(Ellipse(9.5, 2.5, 3.6, 2.0, -40), "enamel"),
+         Part(Ellipse(-7.0, -2.0, 2.0, 5.5, 12), "enamel"),
+         Part(Ellipse(0, -0.5, 7.5, 12.5), "amber", 0.1, stripes=(90, [-5.0, 0.5, 5.5], 0, -0.5),
+              group="body"),
+         Part(Clip(Ellipse(0, -0.5, 7.5, 12.5), lambda x, y: x > 3.5 - y * 0.08), "cream", 0.0,
+              group="body"),
+         Part(Ellipse(-2.8, -6.5, 2.6, 2.6), "cream", 0.2),
+         Part(Ellipse(-2.6, -6.2, 1.3, 1.6), "dark", outline=False),
+         Part(Ellipse(-3.2, -7.0, 0.5, 0.5), "glint", outline=False)]
     if open_jaw:
-        p.append(Part(Ellipse(0, -10.5 - jaw, 4.2, 2.8), "maw", outline=False))
-        p.append(Part(Capsule(-2.5, -12.5, -1.5, -10.0, 0.7), "steel", outline=False))
-        p.append(Part(Capsule(2.5, -12.5, 1.5, -10.0, 0.7), "steel", outline=False))
+        p.append(Part(Ellipse(0, -11.0, 4.0, 2.6), "maw", outline=False))
+        p.append(Part(Capsule(-2.3, -12.8, -1.4, -10.2, 0.7), "steel", outline=False))
+        p.append(Part(Capsule(2.3, -12.8, 1.4, -10.2, 0.7), "steel", outline=False))
     else:
-        p.append(Part(Capsule(-4, -12.5, 4, -12.5, 0.6), "dark", outline=False))
-    return draw(p, 32, 32, 16, 16, LINE0)
+        p.append(Part(Capsule(-3.5, -11.5, 3.5, -11.5, 0.5), "dark", outline=False))
+    mats = dict(LINE0)
+    mats["amber"] = LINE0["enamel"]  # the bands (the rasteriser's stripe material)
+    mats["scale"] = LINE0["amber"]
+    for part in p:
+        if part.material == "amber":
+            part.material = "scale"
+    return draw(p, 32, 32, 16, 16, mats)
 
 
 def fish():
