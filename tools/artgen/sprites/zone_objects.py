@@ -6,8 +6,9 @@ shade.
 Each kind draws in the palette line its art_tile names, with the indices 0..15 of that
 line (the art_tile adds the line):
 - line 0, the hero's (content/palettes/line0.json): crab and pebble, beetle and smoke,
-  fish, hornet, gecko; the hornet's flame pieces are also the stinger's patterns, which
-  the stinger (and the spitting gecko, and the weaker spring) show through line 1;
+  fish, hornet, gecko, springs. Three kinds show such patterns through line 1: the
+  stinger (the hornet's flame pieces), the spitting gecko and the weaker spring; their
+  ramp 11, 10, 9, 12/8 is fire red in line 0 and brass and sand in the meadow's line 1;
 - line 1, the zone's ground line: the rings (indices 6, 13, 15, 12: dark brown, sand,
   gold, pale gold, kept at those indices in line 1 of every zone's palette);
 - line 2 (sky and sea): the logs (the browns at 12 and 13) and the wall pillars (slate);
@@ -178,9 +179,6 @@ def cut(frames, mirrors=False):
 
 
 # ------------------------------------------------------------------ writing
-
-PALETTES = {}
-
 
 def palette_lines():
     """Lines 0..3 of the first zone as 8-bit colours (line 0, then zone0.json's lines)."""
@@ -599,7 +597,8 @@ MISSILE_ANIM = [
 
 def gecko_parts(pose):
     """A gecko facing left: head, body, four legs and a curling tail. pose: dict of
-    rise (how far out of the ground, 0..1), run phase, mouth open, body on the ground."""
+    the head's and the body's centres, the body's and head's tilt, the tail's points, the
+    legs' run phase (no legs without one) and an open mouth."""
     p = []
     run = pose.get("run")
     mouth = pose.get("mouth", False)
@@ -610,7 +609,7 @@ def gecko_parts(pose):
     for a, b in zip(tail, tail[1:]):
         p.append(Part(Capsule(a[0], a[1], b[0], b[1], 2.4 - 0.7 * tail.index(a), 1.2), "hide", 0.0, group="tail"))
     if run is not None:
-        for k, (lx, back) in enumerate(((bx - 5, 1), (bx + 5, 0))):
+        for k, lx in enumerate((bx - 5, bx + 5)):
             sw = math.sin(run + k * math.pi) * 4.0
             p.append(Part(Capsule(lx, by + 2, lx + sw, by + 7.5, 1.4), "hide", -0.2))
             p.append(Part(Ellipse(lx + sw - 1, by + 7.8, 2.0, 1.0), "belly", -0.2))
@@ -626,7 +625,7 @@ def gecko_parts(pose):
     p.append(Part(Ellipse(hx + 0.5, hy - 3.0, 2.3, 2.1), "eye_g", 0.3))
     p.append(Part(Ellipse(hx + 0.0, hy - 3.0, 1.0, 1.3), "dark", outline=False))
     if run is not None:
-        for k, (lx, back) in enumerate(((bx - 6, 0), (bx + 4, 1))):
+        for k, lx in enumerate((bx - 6, bx + 4)):
             sw = math.sin(run + k * math.pi + 1.0) * 4.0
             p.append(Part(Capsule(lx, by + 2.5, lx - sw, by + 7.5, 1.5), "hide", 0.05))
             p.append(Part(Ellipse(lx - sw - 1, by + 7.8, 2.2, 1.1), "belly", 0.05))
