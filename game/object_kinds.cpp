@@ -8,8 +8,10 @@
 #include <array>
 
 #include "game/level_objects/level_objects.h"
+#include "game/level_objects/score.h"
 #include "game/objects/object.h"
 #include "game/objects/object_kinds.h"
+#include "game/player/player.h"
 #include "game/screens/title.h"
 
 namespace {
@@ -19,10 +21,10 @@ struct KindBinding {
 };
 
 constexpr KindBinding kKindBindings[] = {
-    {kObjIdTitleMascot, TitleMascot_Main},
-    {kObjIdPressStart, TitleBanner_Main},
-    {kObjIdIdle, Obj_Idle},
-    {kObjIdCredits, CreditsText_Main},
+    {kObjIdPlayer, Player_Main},          {kObjIdTitleMascot, TitleMascot_Main},
+    {kObjIdPressStart, TitleBanner_Main}, {kObjIdIdle, Obj_Idle},
+    {kObjIdCredits, CreditsText_Main},    {kObjIdExplosion, Explosion_Main},
+    {kObjIdTitleCard, TitleCard_Main},    {kObjIdGameOver, GameOver_Main},
 };
 
 template <std::size_t N> constexpr bool EveryIdBoundOnce(const KindBinding (&bindings)[N]) {

@@ -2,12 +2,13 @@
 //
 // Pattern data changes only through the write paths, which mark the 32-byte patterns they
 // touch; a marked pattern is decoded again and, if its rows really changed, every plane cell
-// that shows it is redrawn. Name-table words are instead compared with the copy each plane
-// keeps, so a cell changes with its word whoever wrote it. A plane's picture is redrawn
-// whole when its location or the plane size changes.
+// that shows it is redrawn, found through the plane's list of the pattern's cells. Name-table words
+// are instead compared with the copy each plane keeps, so a cell changes with its word whoever
+// wrote it. A plane's picture is redrawn whole when its location or the plane size changes.
 #include "vdp/caches.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -24,17 +25,22 @@ bool Invalid = true;
 // holds).
 uint32_t Stamp;
 
-// Patterns whose rows changed in the current synchronisation: a flag each and their list.
-uint8_t ChangedPattern[kPatternCount];
+// Patterns whose rows changed in the current synchronisation.
 uint16_t ChangedList[kPatternCount];
 uint32_t ChangedCount;
 
+constexpr uint16_t kNoCell = 0xFFFF; // ends a list of cells
+
 struct PlaneCache {
-    bool built;                              // pixels match words and geometry below
-    uint32_t base;                           // name table the picture was drawn from
-    uint32_t width, height;                  // plane size it was drawn for, cells
-    uint16_t words[kPlaneCellMax];           // name-table word each cell was drawn from
-    uint16_t users[kPatternCount];           // number of cells showing each pattern
+    bool built;                    // pixels match words and geometry below
+    uint32_t base;                 // name table the picture was drawn from
+    uint32_t width, height;        // plane size it was drawn for, cells
+    uint16_t words[kPlaneCellMax]; // name-table word each cell was drawn from
+    // The cells showing each pattern, as a doubly linked list per pattern, so that a
+    // changed pattern redraws its cells without a search through the plane.
+    uint16_t first_user[kPatternCount];
+    uint16_t next_user[kPlaneCellMax];
+    uint16_t previous_user[kPlaneCellMax];
     uint8_t pixels[kPlaneCellMax * 64 + 16]; // the picture, 8 * width bytes per plane
                                              // line; 16 more for whole-vector reads
 };
@@ -42,25 +48,40 @@ PlaneCache Planes[2]; // A, B
 
 constexpr uint64_t kEachByte = 0x0101010101010101;
 
-// A pattern row's four bytes (b0 lowest) as eight pixel bytes: b0's high nibble first.
-uint64_t DecodeRow(uint32_t row) {
-    uint64_t x = row;
-    x = (x | x << 16) & 0x0000FFFF0000FFFF;
-    x = (x | x << 8) & 0x00FF00FF00FF00FF; // byte i of the row in byte 2i
-    return ((x >> 4) & 0x000F000F000F000F) | ((x & 0x000F000F000F000F) << 8);
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Words2 = uint64_t __attribute__((vector_size(16)));
+
+// Sixteen pattern bytes (four rows) as 32 pixel bytes: each byte's high nibble, then its low.
+void DecodeRows4(const uint8_t* in, uint8_t* out) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, in, sizeof bytes);
+    const Bytes16 high = reinterpret_cast<Bytes16>(reinterpret_cast<Words2>(bytes) >> 4) & 0x0F;
+    const Bytes16 low = bytes & 0x0F;
+#if defined(__clang__)
+    const Bytes16 first =
+        __builtin_shufflevector(high, low, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const Bytes16 second = __builtin_shufflevector(high, low, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28,
+                                                   13, 29, 14, 30, 15, 31);
+#else
+    const Bytes16 first = __builtin_shuffle(
+        high, low, Bytes16{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23});
+    const Bytes16 second = __builtin_shuffle(
+        high, low, Bytes16{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31});
+#endif
+    std::memcpy(out, &first, sizeof first);
+    std::memcpy(out + 16, &second, sizeof second);
 }
 
 // Decodes pattern n; true when any of its rows differs from what was decoded before.
 bool DecodePattern(uint32_t n) {
-    uint64_t differs = 0;
-    for (uint32_t r = 0; r < 8; ++r) {
-        uint32_t row;
-        std::memcpy(&row, &Vdp.vram[n * 32 + r * 4], sizeof row);
-        const uint64_t decoded = DecodeRow(row);
-        differs |= decoded ^ DecodedRows[n * 8 + r];
-        DecodedRows[n * 8 + r] = decoded;
-    }
-    return differs != 0;
+    static_assert(std::endian::native == std::endian::little,
+                  "a row's leftmost pixel goes in its word's lowest byte");
+    uint64_t decoded[8];
+    DecodeRows4(&Vdp.vram[n * 32], reinterpret_cast<uint8_t*>(decoded));
+    DecodeRows4(&Vdp.vram[n * 32 + 16], reinterpret_cast<uint8_t*>(decoded + 4));
+    const bool differs = std::memcmp(decoded, &DecodedRows[n * 8], sizeof decoded) != 0;
+    std::memcpy(&DecodedRows[n * 8], decoded, sizeof decoded);
+    return differs;
 }
 
 uint16_t Read16(const uint8_t* p) {
@@ -86,11 +107,30 @@ void DrawCell(PlaneCache& plane, uint32_t c, uint32_t r, uint16_t word) {
     }
 }
 
-// Takes a cell's new word: its picture and the pattern users follow.
+void AddUser(PlaneCache& plane, uint32_t i, uint32_t pattern) {
+    const uint16_t first = plane.first_user[pattern];
+    plane.next_user[i] = first;
+    plane.previous_user[i] = kNoCell;
+    if (first != kNoCell) plane.previous_user[first] = static_cast<uint16_t>(i);
+    plane.first_user[pattern] = static_cast<uint16_t>(i);
+}
+
+void RemoveUser(PlaneCache& plane, uint32_t i, uint32_t pattern) {
+    const uint16_t next = plane.next_user[i];
+    const uint16_t previous = plane.previous_user[i];
+    if (previous != kNoCell) {
+        plane.next_user[previous] = next;
+    } else {
+        plane.first_user[pattern] = next;
+    }
+    if (next != kNoCell) plane.previous_user[next] = previous;
+}
+
+// Takes a cell's new word: its picture and the pattern lists follow.
 void ChangeCell(PlaneCache& plane, uint32_t c, uint32_t r, uint32_t i, uint16_t word) {
     if ((plane.words[i] ^ word) & 0x7FF) {
-        --plane.users[plane.words[i] & 0x7FF];
-        ++plane.users[word & 0x7FF];
+        RemoveUser(plane, i, plane.words[i] & 0x7FF);
+        AddUser(plane, i, word & 0x7FF);
     }
     plane.words[i] = word;
     DrawCell(plane, c, r, word);
@@ -109,33 +149,37 @@ void SyncPlane(PlaneCache& plane, uint32_t base) {
         plane.base = base;
         plane.width = width;
         plane.height = height;
-        std::fill(std::begin(plane.users), std::end(plane.users), 0);
+        std::fill(std::begin(plane.first_user), std::end(plane.first_user), kNoCell);
         for (uint32_t r = 0, i = 0; r < height; ++r)
             for (uint32_t c = 0; c < width; ++c, ++i) {
                 const uint16_t word = Read16(table + 2 * i);
                 plane.words[i] = word;
-                ++plane.users[word & 0x7FF];
+                AddUser(plane, i, word & 0x7FF);
                 DrawCell(plane, c, r, word);
             }
         return;
     }
 
-    const bool shows_changed = std::any_of(ChangedList, ChangedList + ChangedCount,
-                                           [&](uint16_t n) { return plane.users[n] != 0; });
-    for (uint32_t r = 0, i = 0; r < height; ++r) {
+    // Cells whose word changed; a row whose words all match is passed over whole.
+    for (uint32_t r = 0; r < height; ++r) {
         const uint8_t* row = table + 2 * (r * width);
         const uint16_t* kept = &plane.words[r * width];
-        // A row whose words all match, with no changed pattern on the plane, is skipped
-        // without looking at its cells one by one.
-        if (!shows_changed && std::memcmp(row, kept, 2 * width) == 0) {
-            i += width;
-            continue;
-        }
-        for (uint32_t c = 0; c < width; ++c, ++i) {
+        if (std::memcmp(row, kept, 2 * width) == 0) continue;
+        for (uint32_t c = 0; c < width; ++c) {
             const uint16_t word = Read16(row + 2 * c);
-            if (word != kept[c] || ChangedPattern[word & 0x7FF]) ChangeCell(plane, c, r, i, word);
+            if (word != kept[c]) ChangeCell(plane, c, r, r * width + c, word);
         }
     }
+    // Cells that show a changed pattern (the ones just redrawn among them, harmlessly).
+    // A cell's column and row come from its number without a division when the width is a
+    // power of two, as the game's is.
+    const bool power_of_two = (width & (width - 1)) == 0;
+    const auto width_shift = static_cast<unsigned>(__builtin_ctz(width));
+    for (uint32_t k = 0; k < ChangedCount; ++k)
+        for (uint16_t i = plane.first_user[ChangedList[k]]; i != kNoCell; i = plane.next_user[i]) {
+            const uint32_t r = power_of_two ? i >> width_shift : i / width;
+            DrawCell(plane, i - r * width, r, plane.words[i]);
+        }
 }
 
 PlanePicture Picture(const PlaneCache& plane) {
@@ -164,10 +208,7 @@ void Caches_Sync() {
         for (uint32_t word = 0; word < kPatternCount / 64; ++word)
             for (uint64_t bits = WrittenPatterns[word]; bits != 0; bits &= bits - 1) {
                 const uint32_t n = word * 64 + static_cast<uint32_t>(__builtin_ctzll(bits));
-                if (DecodePattern(n)) {
-                    ChangedPattern[n] = 1;
-                    ChangedList[ChangedCount++] = static_cast<uint16_t>(n);
-                }
+                if (DecodePattern(n)) ChangedList[ChangedCount++] = static_cast<uint16_t>(n);
             }
     }
     std::fill(std::begin(WrittenPatterns), std::end(WrittenPatterns), 0);
@@ -176,8 +217,6 @@ void Caches_Sync() {
     SyncPlane(Planes[0], Vdp.plane_a_base);
     SyncPlane(Planes[1], Vdp.plane_b_base);
 
-    for (uint32_t k = 0; k < ChangedCount; ++k)
-        ChangedPattern[ChangedList[k]] = 0;
     // A new stamp each time: a copy of Vdp taken before now no longer matches it.
     if (++Stamp == 0) ++Stamp;
     Vdp.cache_stamp = Stamp;

@@ -5,7 +5,7 @@
 // one span at its scroll; the sprites read decoded pattern rows. Sixteen pixels of one
 // byte each are composed at a time in 128-bit vectors, so the inner loops carry no
 // per-pixel branches. The finished line is converted to RGBA words by the widest
-// conversion the processor has (colour_convert.h).
+// conversion the processor has (line_kernels.h).
 #include "vdp/rasterizer.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 
 #include "platform/host.h"
 #include "vdp/caches.h"
-#include "vdp/colour_convert.h"
+#include "vdp/line_kernels.h"
 
 static_assert(std::endian::native == std::endian::little,
               "pixels and pattern bytes are packed with the leftmost in the lowest byte");
@@ -52,6 +52,12 @@ Pixels16 Load16(const uint8_t* p) {
 
 void Store16(uint8_t* p, Pixels16 v) {
     std::memcpy(p, &v, sizeof v);
+}
+
+Pixels16 Broadcast(uint8_t value) {
+    Pixels16 v;
+    std::memset(&v, value, sizeof v);
+    return v;
 }
 
 // The sixteen pixels of two pattern rows (b0 lowest in each): left's eight, then right's.
@@ -137,7 +143,8 @@ void DrawPlane(uint8_t* colours, uint8_t* priority, const uint8_t* table, uint16
 
 // Pixels composed per line: the visible ones rounded up to whole vectors. The two past
 // the right edge land in the margin.
-constexpr int kSpanPixels = (kScreenWidth + 15) / 16 * 16;
+constexpr int kSpanPixels = vdp::kComposePixels;
+static_assert(kSpanPixels >= kScreenWidth);
 static_assert(kMargin + kSpanPixels <= vdp::kRowPixels);
 
 // Where plane spans that wrap round the plane's right edge are put together; pieces are
@@ -181,27 +188,8 @@ const uint8_t* PlaneSpan(vdp::PlanePicture plane, uint16_t h, uint16_t v, uint8_
     return wrapped;
 }
 
-// Composes the backdrop and both planes' spans into colours and priority marks: plane B's
-// opaque pixels over the backdrop, then plane A's where plane B has no priority; each
-// opaque prioritised pixel leaves its mark. Transparent plane pixels are 0, so a plane
-// pixel that is not drawn can simply be cleared to 0 and ORed in.
-void ComposePlanes(uint8_t* colours, uint8_t* priority, const uint8_t* plane_b,
-                   const uint8_t* plane_a, uint8_t backdrop) {
-    using Signed16 = int8_t __attribute__((vector_size(16)));
-    for (int x = 0; x < kSpanPixels; x += 16) {
-        const Pixels16 b = Load16(plane_b + x);
-        const Pixels16 a = Load16(plane_a + x);
-        const auto b_priority = reinterpret_cast<Pixels16>(reinterpret_cast<Signed16>(b) < 0);
-        const Pixels16 under = b | (backdrop & reinterpret_cast<Pixels16>(b == 0));
-        const Pixels16 a_drawn = a & ~b_priority;
-        const Pixels16 colour = a_drawn | (under & reinterpret_cast<Pixels16>(a_drawn == 0));
-        Store16(colours + x, colour & 0x3F);
-        Store16(priority + x, reinterpret_cast<Pixels16>(reinterpret_cast<Words2>(a | b) >> 7) & 1);
-    }
-}
-
-// The conversion path of this processor, chosen once.
-const vdp::ConvertPath Conversion = vdp::ConvertPath_Best();
+// The line kernels of this processor, chosen once.
+const vdp::KernelPath Kernels = vdp::KernelPath_Best();
 
 void DrawLine(int y) {
     uint8_t* priority = Vdp.priority_buffer[y];
@@ -217,7 +205,8 @@ void DrawLine(int y) {
                                           static_cast<uint16_t>(y + Vdp.vscroll_b), WrappedSpanB);
         const uint8_t* span_a = PlaneSpan(plane_a, static_cast<uint16_t>(-scroll_a),
                                           static_cast<uint16_t>(y + Vdp.vscroll_a), WrappedSpanA);
-        ComposePlanes(LineColours + kMargin, priority + kMargin, span_b, span_a, backdrop);
+        vdp::Compose_Planes(Kernels, LineColours + kMargin, priority + kMargin, span_b, span_a,
+                            backdrop);
     } else {
         // No plane can be drawn without a size (only before the registers are first set).
         std::memset(LineColours + kMargin, backdrop, kScreenWidth);
@@ -228,7 +217,7 @@ void DrawLine(int y) {
     for (unsigned i = 0; i < list.count; ++i)
         VDP_RenderSpriteLine(LineColours, priority, list.sprites[i], y);
 
-    vdp::Convert_Indices(Conversion, LineColours + kMargin, &Vdp.frame_buffer[y][kMargin],
+    vdp::Convert_Indices(Kernels, LineColours + kMargin, &Vdp.frame_buffer[y][kMargin],
                          kScreenWidth);
 }
 
@@ -265,8 +254,9 @@ void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint
     const bool flip = tile & 0x0800;
     auto pattern = static_cast<uint16_t>((tile & 0x7FF) + cellrow + (flip ? (w - 1) * h : 0));
     const int step = flip ? -h : h;
-    const uint8_t blocking = (tile & 0x8000) ? 2 : 3; // marks that keep this sprite out
-    const auto palette = static_cast<uint8_t>((tile >> 9) & 0x30);
+    // The marks that keep this sprite out, and its palette line, in every pixel.
+    const Pixels16 blocking = Broadcast((tile & 0x8000) ? 2 : 3);
+    const Pixels16 palette = Broadcast(static_cast<uint8_t>((tile >> 9) & 0x30));
 
     // Cells go in pairs; the odd cell of an odd width is paired with a transparent one,
     // which leaves the eight pixels after the sprite as they were.
@@ -318,7 +308,7 @@ void VDP_ConvertPalette() {
         Vdp.colour_table[i] = ColourLevels[(c >> 1) & 7] << 24 | ColourLevels[(c >> 5) & 7] << 16 |
                               ColourLevels[(c >> 9) & 7] << 8 | 0xFF;
     }
-    vdp::Convert_SetColours(Conversion, Vdp.colour_table);
+    vdp::Convert_SetColours(Kernels, Vdp.colour_table);
 }
 
 void VDP_RasterizeFrame() {

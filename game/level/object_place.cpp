@@ -4,3 +4,7 @@
 #include "platform/game_ram.h"
 
 GAME_RAM uint8_t RespawnTable[256];
+
+// Stand-ins: the placement streaming arrives with the level objects and fills these.
+void ObjPlace_Reset() {}
+void ObjPlace_Update() {}

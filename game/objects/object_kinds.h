@@ -14,6 +14,7 @@ constexpr uint8_t kObjIdMissile = 35;
 constexpr uint8_t kObjIdIdle = 36; // keeps its slot, never drawn
 constexpr uint8_t kObjIdRing = 37;
 constexpr uint8_t kObjIdExplosion = 39;
+constexpr uint8_t kObjIdScoreDisplay = 40; // no routine: unloads itself on its first run
 constexpr uint8_t kObjIdFish = 43;
 constexpr uint8_t kObjIdTitleCard = 52;
 constexpr uint8_t kObjIdLostRings = 55;

@@ -5,13 +5,16 @@
 #include <cstdint>
 
 #include "game/objects/object.h"
+#include "platform/vram_map.h"
 
 // The player's routine numbers.
-constexpr uint8_t kPlayerRoutineStart = 0;
-constexpr uint8_t kPlayerRoutineControl = 2;
-constexpr uint8_t kPlayerRoutineHurt = 4;    // thrown back after a hit
-constexpr uint8_t kPlayerRoutineDying = 6;   // falling off the screen
-constexpr uint8_t kPlayerRoutineWaiting = 8; // invisible, counting down to the restart
+enum PlayerRoutine : uint8_t {
+    kPlayerRoutineStart = 0,
+    kPlayerRoutineControl = 2,
+    kPlayerRoutineHurt = 4,    // thrown back after a hit
+    kPlayerRoutineDying = 6,   // falling off the screen
+    kPlayerRoutineWaiting = 8, // invisible, counting down to the restart
+};
 
 // Pad bits as the player reads them in PlayerInputHeld / PlayerInputPressed.
 constexpr uint8_t kPlayerInputUp = 0x01;
@@ -43,7 +46,9 @@ constexpr uint8_t kPlayerAnimSpring = 16;
 constexpr uint8_t kPlayerAnimDeath = 24;
 constexpr uint8_t kPlayerAnimHurt = 26;
 
-constexpr uint16_t kPlayerArtTile = 0x0780; // the patterns at VRAM 0xF000
+// The current frame's patterns, which the level frame routine uploads.
+constexpr uint16_t kPlayerArtTile = VramMap_ArtTile(kVramPlayerArt);
+static_assert(kPlayerArtTile == 0x0780);
 constexpr uint16_t kPlayerInvulnFrames = 120;
 
 // The player's scratch fields. Byte 2 (the placement subtype) is left alone.
@@ -83,3 +88,45 @@ int Player_Kill(ObjectSlot* slot);
 void Player_ResetOnLanding(ObjectSlot* slot);
 // Keeps the player between the left and right limits and kills it below the bottom.
 void Player_CheckBoundaries(ObjectSlot* slot);
+
+// Into the ball (rolling radii, the roll animation) and out of it (standing radii);
+// the centre moves so that the feet stay where they are.
+void Player_Curl(ObjectSlot* slot);
+void Player_Uncurl(ObjectSlot* slot);
+
+// Movement physics (player_physics.cpp), in the order the control state calls them.
+// Starts a jump when a jump button was pressed and the head has room; true when it
+// did (the rest of this frame's ground movement is skipped).
+bool Player_Jump(ObjectSlot* slot);
+// The slope's pull on ground_vel before the ground routines: walking, and rolling
+// (downhill in full, uphill a quarter).
+void Player_WalkSlope(ObjectSlot* slot);
+void Player_RollSlope(ObjectSlot* slot);
+// Walking: pad, braking, skid, friction, standing, balancing and looking up or
+// down, then the velocity from ground_vel and the stop at a wall ahead.
+void Player_GroundMove(ObjectSlot* slot);
+// Down alone while walking fast enough curls the player into a ball.
+void Player_StartRoll(ObjectSlot* slot);
+// Rolling: braking only, roll friction, standing up at 0, the capped velocity and
+// the wall stop.
+void Player_RollMove(ObjectSlot* slot);
+// Airborne, first: releasing the jump button cuts the rise; other rises are capped.
+void Player_JumpHeight(ObjectSlot* slot);
+// Airborne: steering, the camera focus back to rest and the drag near a jump's top.
+void Player_AirControl(ObjectSlot* slot);
+
+// Terrain response (player_terrain.cpp). On the ground after the move: follows the
+// surface in the player's orientation, updates angle, falls off when it drops away.
+void Player_GroundCollision(ObjectSlot* slot);
+// Airborne or hurt after the move: stops at walls and ceilings, lands on floors and
+// sloped ceilings and turns the velocity into ground speed.
+void Player_AirCollision(ObjectSlot* slot);
+
+// Animation and patterns (player_anim.cpp). Steps the player's animation: speed-set
+// rates for walking, running, rolling and pushing, angle-chosen walking sets.
+void Player_Animate(ObjectSlot* slot);
+// Advances one step in `script` (a script of PlayerAnimTable).
+void Player_AnimStep(ObjectSlot* slot, const uint8_t* script);
+// Copies the patterns of the current frame into PlayerArtBuffer for the next frame
+// routine to upload, when the frame differs from the one already there.
+void Player_LoadFrameArt(ObjectSlot* slot);

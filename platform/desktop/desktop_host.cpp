@@ -67,9 +67,13 @@ int Desktop_SystemInit() {
 
 int Desktop_VideoInit(const SystemConfigRecord& config) {
     const int scale = Desktop.settings.scale;
-    WindowSpec spec = {vdp::kScreenWidth * scale, vdp::kScreenHeight * scale, SDL_WINDOW_RESIZABLE};
-    if (Desktop.settings.fullscreen) spec.flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (Render_Open(config.window_title, spec) != 0) return -1;
+    WindowShape shape = {vdp::kScreenWidth * scale, vdp::kScreenHeight * scale,
+                         SDL_WINDOW_RESIZABLE};
+    if (Desktop.settings.fullscreen) shape.flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Desktop.title = config.window_title;
+    std::snprintf(Desktop.paused_title, sizeof(Desktop.paused_title),
+                  "%s - paused (P resumes, Escape twice quits)", config.window_title);
+    if (Render_Open(config.window_title, shape) != 0) return -1;
     SDL_SetWindowMinimumSize(SdlHost.window, vdp::kScreenWidth, vdp::kScreenHeight);
     VDP_ResetRegisters(config.raster_callback, config.frame_callback);
     ActiveHost = {Desktop_Present, System_PollDesktopEvents, Desktop_Shutdown, Desktop_ReadPad};
@@ -98,6 +102,11 @@ void Desktop_Present(const uint32_t* picture) {
     Render_Upload(picture);
     for (int i = Render_PresentCount(); i > 0; --i)
         Desktop_Show(false);
+}
+
+const char* Desktop_Title() {
+    // Unfocused, the window's title is not what the player looks at.
+    return Desktop.paused ? Desktop.paused_title : Desktop.title;
 }
 
 bool Desktop_Paused() {
@@ -153,20 +162,30 @@ bool Desktop_HandleEvent(const SDL_Event& event) {
     return false;
 }
 
+namespace {
+void ShowTitle() {
+    if (std::strcmp(SDL_GetWindowTitle(SdlHost.window), Desktop_Title()) != 0)
+        SDL_SetWindowTitle(SdlHost.window, Desktop_Title());
+}
+
+bool HandlePending(SDL_Event& event) {
+    do {
+        if (Desktop_HandleEvent(event)) return true;
+    } while (SDL_PollEvent(&event));
+    ShowTitle();
+    return false;
+}
+} // namespace
+
 bool System_PollDesktopEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (Desktop_HandleEvent(event)) return true;
-    }
+    if (SDL_PollEvent(&event) && HandlePending(event)) return true;
     // The dimmed picture is drawn when the pause starts and again after events (the
     // window was uncovered, resized, switched), not while nothing happens.
     for (bool draw = true; Desktop_Paused();) {
         if (draw) Desktop_Show(true);
         draw = SDL_WaitEventTimeout(&event, kPauseWaitMs) != 0;
-        if (!draw) continue;
-        do {
-            if (Desktop_HandleEvent(event)) return true;
-        } while (SDL_PollEvent(&event));
+        if (draw && HandlePending(event)) return true;
     }
     return false;
 }

@@ -17,6 +17,8 @@ struct DesktopState {
     bool quit_armed;          // Escape was pressed at escape_tick; a second one quits
     uint32_t escape_tick;
     uint32_t paused_draws; // pictures drawn with the pause overlay, for tests
+    const char* title;     // the window's title while the game runs
+    char paused_title[96]; // and while it is paused by a key
 };
 extern DesktopState Desktop;
 
@@ -46,6 +48,8 @@ bool Desktop_HandleEvent(const SDL_Event& event);
 // Drains the event queue; while the game is paused, keeps drawing the dimmed picture
 // and waiting for events instead of returning. True on a quit.
 bool System_PollDesktopEvents();
+// The window's title for the current state: while paused by a key it says how to go on.
+const char* Desktop_Title();
 // True while no game frame may run.
 bool Desktop_Paused();
 // Desktop fullscreen on or off; the present-sync choice is made again.

@@ -8,7 +8,6 @@ const char DesktopUsage[] =
     "usage: zorvan-desktop [--scale N] [--fullscreen] [--help] [--version]\n";
 
 const char DesktopHelp[] =
-    "usage: zorvan-desktop [--scale N] [--fullscreen] [--help] [--version]\n"
     "\n"
     "The ZORVAN platform game in a resizable window.\n"
     "\n"

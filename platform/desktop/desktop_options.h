@@ -12,7 +12,7 @@ struct DesktopOptions {
 };
 
 extern const char DesktopUsage[]; // the usage line, ending in a newline
-extern const char DesktopHelp[];  // --help: usage, options, keys, pad, settings file
+extern const char DesktopHelp[];  // --help after the usage line: options, keys, pad, settings
 
 // False with error set for an unknown option or a bad value.
 bool Desktop_ParseArguments(int argc, const char* const* argv, DesktopOptions& options,

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
+        std::fputs(DesktopUsage, stdout);
         std::fputs(DesktopHelp, stdout);
         return 0;
     }

@@ -9,6 +9,8 @@
 #include <cstdlib>
 
 #include "content/output_file.h"
+#include "game/objects/object.h"
+#include "game/screens/title_counters.h"
 #include "platform/game_main.h"
 #include "platform/headless/png_writer.h"
 #include "platform/host.h"
@@ -24,6 +26,7 @@ size_t NextShot; // first shot not yet written
 // the target itself) and is renamed into place only after a complete, checked write.
 tools::OutputFile Trace;
 bool Tracing;
+std::FILE* Watch;
 std::chrono::steady_clock::time_point StartTime;
 
 // Ends the run with status 1 after an output failed; the trace's partial output is
@@ -40,6 +43,10 @@ void FinishRun() {
         std::string error;
         if (!Trace.Commit(error)) FailRun("--trace", error);
     }
+    if (Watch != nullptr) {
+        std::fclose(Watch);
+        Watch = nullptr;
+    }
     if (Options->stats) {
         double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - StartTime).count();
@@ -49,8 +56,25 @@ void FinishRun() {
     }
 }
 
+constexpr char kWatchColumns[] =
+    "# F MODE ZONEACT ROUTINE X Y XSUB YSUB XVEL YVEL GVEL ANGLE STATUS ANIM FRAME RINGS SCORE "
+    "LIVES\n";
+
+// Slot 0 and the counters as the game logic after frame `frame` left them; the slot's
+// columns are zeros while it is free.
+void WriteWatchLine(uint64_t frame) {
+    ObjectSlot s = ObjectTable[0];
+    if (s.id == 0) s = ObjectSlot{};
+    std::fprintf(
+        Watch, "%" PRIu64 " %u %u %u %d %d %u %u %d %d %d %u %" PRIu32 " %u %u %u %" PRIu32 " %u\n",
+        frame, unsigned(GameMode), unsigned(ZoneAct), unsigned(s.routine), s.x_pos(), s.y_pos(),
+        unsigned(s.x_sub()), unsigned(s.y_sub()), s.x_vel, s.y_vel, s.ground_vel, unsigned(s.angle),
+        s.status, unsigned(s.anim), unsigned(s.frame), unsigned(Rings), Score, unsigned(Lives));
+}
+
 void HeadlessPresent(const uint32_t* picture) {
     uint64_t frame = ++FramesPresented;
+    if (Watch != nullptr && frame > 1) WriteWatchLine(frame - 1);
     if (Tracing && std::fprintf(Trace.Stream(), "%" PRIu64 " %02x %016" PRIx64 "\n", frame,
                                 unsigned(GameMode), Headless_HashPicture(picture)) < 0)
         FailRun("--trace", "cannot write '" + Options->trace_path + "'");
@@ -113,6 +137,15 @@ void Headless_Run(const HeadlessOptions& options) {
     if (Tracing && !Trace.Open(options.trace_path, error)) {
         std::fprintf(stderr, "zorvan-headless: --trace: %s\n", error.c_str());
         std::exit(2);
+    }
+    if (!options.watch_path.empty()) {
+        Watch = std::fopen(options.watch_path.c_str(), "w");
+        if (Watch == nullptr) {
+            std::fprintf(stderr, "zorvan-headless: --watch: cannot write '%s'\n",
+                         options.watch_path.c_str());
+            std::exit(2);
+        }
+        std::fputs(kWatchColumns, Watch);
     }
     StartTime = std::chrono::steady_clock::now();
     ActiveHost = {HeadlessPresent, HeadlessPollEvents, HeadlessShutdown, HeadlessReadKeys};

@@ -97,11 +97,12 @@ bool Headless_ParseInputScript(std::istream& in, const std::string& name,
 bool Headless_ParseArguments(int argc, const char* const* argv, HeadlessOptions& options,
                              std::string& error) {
     bool seen_frames = false, seen_quit = false, seen_input = false, seen_trace = false;
+    bool seen_watch = false;
     std::string input_path;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         bool takes_value = arg == "--frames" || arg == "--quit-at" || arg == "--input" ||
-                           arg == "--shot" || arg == "--trace";
+                           arg == "--shot" || arg == "--trace" || arg == "--watch";
         if (arg == "--stats") {
             options.stats = true;
             continue;
@@ -139,6 +140,13 @@ bool Headless_ParseArguments(int argc, const char* const* argv, HeadlessOptions&
                 return false;
             }
             options.trace_path = value;
+        } else if (arg == "--watch") {
+            if (!once(seen_watch)) return false;
+            if (value.empty()) {
+                error = "--watch: empty file name";
+                return false;
+            }
+            options.watch_path = value;
         } else {
             size_t colon = value.find(':');
             HeadlessShot shot{};

@@ -1,6 +1,6 @@
 // The windowless host's command line and input script:
 //   zorvan-headless [--frames N] [--quit-at F] [--input FILE] [--shot F:FILE.png]...
-//                   [--trace FILE] [--stats]
+//                   [--trace FILE] [--watch FILE] [--stats]
 // An input script holds one step per line, "COUNT KEYS": KEYS is "-" or a "+"-joined
 // list of up down left right a b c start, held for COUNT frames; lines starting with
 // "#" and blank lines are skipped. After the last step no key is held.
@@ -8,7 +8,10 @@
 // presentation, so the game leaves through its own quit path. --shot F:FILE writes frame
 // F's picture as a 398×224 RGB PNG. --trace FILE writes "F MODE HASH" per frame: the
 // frame number, GameMode at the frame's presentation as two hex digits, and the
-// picture's Headless_HashPicture as 16 hex digits. --stats reports the speed on stderr.
+// picture's Headless_HashPicture as 16 hex digits. --watch FILE writes, after a "#" line
+// naming the columns, one line per frame F with object slot 0 and the counters as the
+// game logic that followed frame F's picture left them (written when frame F + 1 is
+// presented, so the last frame of a run has none). --stats reports the speed on stderr.
 // Without --frames or --quit-at the game runs until the process is ended.
 #pragma once
 #include <cstddef>
@@ -35,6 +38,7 @@ struct HeadlessOptions {
     std::vector<HeadlessInputStep> input;
     std::vector<HeadlessShot> shots; // in frame order
     std::string trace_path;          // empty = no trace
+    std::string watch_path;          // empty = no watch
     bool stats = false;
 };
 

@@ -12,7 +12,7 @@
 HostState SdlHost;
 
 // 796×448: each picture pixel becomes a 2×2 block.
-const WindowSpec GameWindowSpec = {2 * vdp::kScreenWidth, 2 * vdp::kScreenHeight, 0};
+const WindowShape GameWindowShape = {2 * vdp::kScreenWidth, 2 * vdp::kScreenHeight, 0};
 
 namespace {
 constexpr int kIconSize = 16;
@@ -36,7 +36,7 @@ void InstallWindowIcon() {
 } // namespace
 
 int Render_Init(const SystemConfigRecord& config) {
-    return Render_Open(config.window_title, GameWindowSpec);
+    return Render_Open(config.window_title, GameWindowShape);
 }
 
 int32_t Render_WindowVsyncMultiple() {
@@ -46,9 +46,9 @@ int32_t Render_WindowVsyncMultiple() {
     return FramePace_VsyncMultiple(refresh_rate);
 }
 
-int Render_Open(const char* title, const WindowSpec& spec) {
+int Render_Open(const char* title, const WindowShape& shape) {
     SdlHost.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      spec.width, spec.height, SDL_WINDOW_HIDDEN | spec.flags);
+                                      shape.width, shape.height, SDL_WINDOW_HIDDEN | shape.flags);
     if (SdlHost.window == nullptr) {
         ReportRenderFailure();
         return -1;

@@ -24,12 +24,12 @@ extern HostState SdlHost;
 
 // How the window is opened: its size in pixels and SDL window flags beyond
 // SDL_WINDOW_HIDDEN. The game's window is 796×448 and has no further flags.
-struct WindowSpec {
+struct WindowShape {
     int width;
     int height;
     uint32_t flags;
 };
-extern const WindowSpec GameWindowSpec;
+extern const WindowShape GameWindowShape;
 
 // Start-up, the main loop, and the shutdown after it; returns -1 (start-up failed).
 int System_Run(const SystemConfigRecord& config);
@@ -50,7 +50,7 @@ void VDP_Shutdown();
 // Render_Open with the game's window.
 int Render_Init(const SystemConfigRecord& config);
 // Window, icon, renderer and texture: 0, or -1 with "Render_Init: ..." on standard output.
-int Render_Open(const char* title, const WindowSpec& spec);
+int Render_Open(const char* title, const WindowShape& shape);
 // Destroys texture, renderer and window, each only if it exists.
 void Render_Shutdown();
 // Paces to 60 frames per second, copies the picture into the texture and shows it.

@@ -21,6 +21,15 @@ TEST_F(DesktopEvents, TwoEscapesWithinTwoSecondsQuit) {
     EXPECT_TRUE(System_PollDesktopEvents());
 }
 
+TEST_F(DesktopEvents, ThePausedWindowSaysHowToGoOn) {
+    EXPECT_STREQ(Desktop_Title(), "ZORVAN");
+    Desktop_HandleEvent(Key(SDL_SCANCODE_ESCAPE, 0, 100));
+    EXPECT_STREQ(Desktop_Title(), "ZORVAN - paused (P resumes, Escape twice quits)");
+    Desktop_HandleEvent(Key(SDL_SCANCODE_P, 0, 200));
+    Desktop_HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_STREQ(Desktop_Title(), "ZORVAN");
+}
+
 TEST_F(DesktopEvents, EscapePausesAndOnlyASecondPressInTimeQuits) {
     struct Step {
         SDL_Scancode key;
@@ -71,6 +80,7 @@ TEST_F(DesktopEvents, PauseHoldsTheFrameAndDimsThePictureUntilItEnds) {
         EXPECT_GE(SDL_GetTicks() - started, 300u);
         EXPECT_GE(Desktop.paused_draws, 1u);
         EXPECT_FALSE(Desktop_Paused());
+        EXPECT_STREQ(SDL_GetWindowTitle(SdlHost.window), "ZORVAN");
     }
     // Without a pause the poll returns at once and draws nothing.
     Desktop.paused_draws = 0;

@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "platform/desktop/desktop_options.h"
 
 namespace {
 struct Outcome {
@@ -54,6 +57,32 @@ TEST(DesktopProgram, VersionAndHelp) {
     EXPECT_EQ(help.out.rfind("usage: zorvan-desktop [--scale N] [--fullscreen]", 0), 0u)
         << help.out;
     EXPECT_NE(help.out.find("desktop.conf"), std::string::npos);
+}
+
+TEST(DesktopOptions, GoodCommandLines) {
+    struct Case {
+        std::vector<const char*> args;
+        int scale;
+        bool fullscreen, help, version;
+    };
+    const Case cases[] = {
+        {{}, 0, false, false, false},
+        {{"--scale", "3"}, 3, false, false, false},
+        {{"--fullscreen", "--scale", "16"}, 16, true, false, false},
+        {{"--scale", "2", "--scale", "5"}, 5, false, false, false}, // the last one counts
+        {{"--help", "--version"}, 0, false, true, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"zorvan-desktop"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        DesktopOptions options;
+        std::string error;
+        ASSERT_TRUE(Desktop_ParseArguments(int(argv.size()), argv.data(), options, error)) << error;
+        EXPECT_EQ(options.scale, c.scale);
+        EXPECT_EQ(options.fullscreen, c.fullscreen);
+        EXPECT_EQ(options.help, c.help);
+        EXPECT_EQ(options.version, c.version);
+    }
 }
 
 TEST(DesktopProgram, BadOptionsAreRefusedWithStatus2) {

@@ -45,4 +45,23 @@ std::vector<TraceLine> ReadTrace(const std::filesystem::path& file) {
     return trace;
 }
 
+std::vector<WatchLine> ReadWatch(const std::filesystem::path& file, std::string* header) {
+    std::vector<WatchLine> watch;
+    std::ifstream in(file);
+    std::string first;
+    std::getline(in, first);
+    if (header != nullptr) *header = first;
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream line(text);
+        WatchLine w{};
+        line >> w.frame >> w.mode >> w.zone_act >> w.routine >> w.x >> w.y >> w.x_sub >> w.y_sub >>
+            w.x_vel >> w.y_vel >> w.ground_vel >> w.angle >> w.status >> w.anim >>
+            w.mapping_frame >> w.rings >> w.score >> w.lives;
+        std::string rest;
+        EXPECT_TRUE(line && !(line >> rest)) << file << ": not 18 numbers: " << text;
+        watch.push_back(w);
+    }
+    return watch;
+}
+
 } // namespace headless_run

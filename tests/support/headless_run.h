@@ -1,6 +1,7 @@
 // Tests that run zorvan-headless as a program: each test gets a fresh folder of its own
 // under the build tree, runs the program inside it and reads back what it wrote.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,5 +25,13 @@ struct TraceLine {
 };
 // A trace file's lines: frame, GameMode (two hex digits) and picture hash.
 std::vector<TraceLine> ReadTrace(const std::filesystem::path& file);
+
+// One --watch line: slot 0 and the counters after a frame's game logic.
+struct WatchLine {
+    int64_t frame, mode, zone_act, routine, x, y, x_sub, y_sub, x_vel, y_vel, ground_vel, angle,
+        status, anim, mapping_frame, rings, score, lives;
+};
+// A watch file's lines after its "#" header; header gets the first line.
+std::vector<WatchLine> ReadWatch(const std::filesystem::path& file, std::string* header = nullptr);
 
 } // namespace headless_run

@@ -58,9 +58,9 @@ TEST(AttractCycle, FromPowerOnWithoutInput) {
     EXPECT_EQ(runs[1], (ModeRun{0x08, 130, 685}));
     // Credits fade in and out, title fade in (4 x 22 frames), 376 and 30 frames of title.
     EXPECT_EQ(runs[2], (ModeRun{0x01, 686, 1179}));
-    // Frame 1180 belongs to the demo chosen (or, without a level mode, to the logo that
-    // the game-mode loop falls back to).
-    EXPECT_TRUE(runs[3].first == 1180 && (runs[3].mode == 0x02 || runs[3].mode == 0x00)) << runs[3];
+    // Frame 1180 belongs to the demo chosen, its level still loading.
+    EXPECT_EQ(runs[3].first, 1180);
+    EXPECT_EQ(runs[3].mode, 0x82);
 }
 
 TEST(AttractCycle, StartOnTheTitleEndsItAtOnce) {
@@ -70,7 +70,7 @@ TEST(AttractCycle, StartOnTheTitleEndsItAtOnce) {
         Runs(RunTrace(press + 2, std::to_string(press - 1) + " -\n1 start\n"));
     ASSERT_GE(runs.size(), 4u);
     EXPECT_EQ(runs[2], (ModeRun{0x01, 686, press}));
-    EXPECT_TRUE(runs[3].mode == 0x03 || runs[3].mode == 0x00) << runs[3];
+    EXPECT_EQ(runs[3].mode, 0x83) << runs[3]; // the first zone begins to load
 }
 
 } // namespace

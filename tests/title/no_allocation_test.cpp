@@ -1,5 +1,6 @@
-// The game allocates nothing once it runs: a whole attract cycle from the video reset
-// (logo, intro, credits page and title, up to the demo choice) makes no heap
+// The game allocates nothing once it runs: the attract cycle from the video reset (logo,
+// intro, credits page and title, three times with the demo levels of zones 0, 2 and 4
+// loaded, played and faded out between them, up to the fourth time-out) makes no heap
 // allocation. Every allocation of this test program is counted while the cycle runs.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "game/screens/title.h"
 #include "platform/game_main.h"
 #include "platform/mode_table.h"
 
@@ -29,12 +31,15 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 
-TEST(NoAllocation, AttractCycleFromTheVideoResetToTheDemoChoice) {
+TEST(NoAllocation, AttractCycleWithItsThreeDemoLevels) {
     ScriptedHost host;
+    DemoCounter = 0;
+    int demo_frames = 0;
+    ScriptedHost::on_present = [&](int) { demo_frames += GameMode == 2; };
     Counting = true;
-    // Returns when the title picks an attract demo, whose mode has no routine yet.
+    // Returns at the fourth time-out, whose mode 4 has no routine.
     Game_RunModes(GameModeTable, kGameModeCount);
     Counting = false;
-    EXPECT_EQ(ScriptedHost::frame, 1179); // the whole cycle ran
+    EXPECT_EQ(demo_frames, 3 * 1796); // three demo levels played to their end
     EXPECT_EQ(Allocations, 0);
 }

@@ -139,11 +139,17 @@ TEST_F(PngRejection, MessagesNameTheFileAndThePixel) {
     std::string extra_rows = Path("extra_rows.png");
     WriteBytes(extra_rows, WithSize(ReadBytes(odd_size), 12, 4));
 
+    // A text chunk claiming 2 GB in a file of a hundred bytes: libpng would allocate it.
+    std::string claims = Path("claims.png");
+    WriteBytes(claims, ReadBytes(odd_size).insert(33, BigEndian(0x7F000012) + "tEXtComment"));
+
     struct Case {
         std::function<void()> read;
         std::string file, expected;
     };
     const Case cases[] = {
+        {[&] { Png_ReadIndexed(claims); }, claims,
+         "byte 33: damaged PNG: chunk tEXt claims 2130706450 bytes, past the end of the file"},
         {[&] { Png_ReadIndexed(huge); }, huge, "is larger than 4096 x 4096 pixels"},
         {[&] { Png_ReadIndexed(extra_rows); }, extra_rows,
          "damaged PNG: IDAT: Too much image data"},

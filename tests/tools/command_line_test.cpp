@@ -2,7 +2,6 @@
 // arguments that once crashed it, drew the wrong thing or were silently accepted.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,28 +9,13 @@
 #include <string>
 
 #include "content/command_line.h"
+#include "support/run_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status;
-    std::string out; // standard output and error together
-};
-
-Result Execute(const std::string& command) {
-    Result r{-1, ""};
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-        r.out.append(buffer, n);
-    int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using run_process::Execute;
 
 struct Case {
     std::string args;
@@ -50,7 +34,7 @@ void RunTable(const std::string& tool, const std::vector<Case>& cases) {
         std::string args = c.args;
         for (size_t at; (at = args.find("OUT.png")) != std::string::npos;)
             args.replace(at, 7, (dir / "out.png").string());
-        Result r = Execute("cd " + dir.string() + " && " + tool + " " + args);
+        run_process::Result r = Execute("cd " + dir.string() + " && " + tool + " " + args);
         EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
         EXPECT_NE(r.out.find(c.fragment), std::string::npos) << c.args << ": " << r.out;
         if (c.status != 0) {

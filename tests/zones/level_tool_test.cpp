@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "support/run_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,23 +30,8 @@ using nlohmann::json;
 const std::string kSource = ZORVAN_SOURCE_DIR;
 const std::string kBinary = ZORVAN_BINARY_DIR;
 
-struct RunResult {
-    int status;
-    std::string out;
-};
-
-RunResult Execute(const std::string& command) {
-    RunResult r{-1, ""};
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-        r.out.append(buffer, n);
-    int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using RunResult = run_process::Result;
+using run_process::Execute;
 
 TEST(LevelView, EverySelectableActRendersWithoutRangeFaults) {
     const int acts[][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 3},

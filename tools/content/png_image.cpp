@@ -4,20 +4,17 @@
 
 #include <png.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "content/content_error.h"
 #include "content/output_file.h"
+#include "content/table_source.h"
 
 namespace tools {
 namespace {
-
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<FILE, FileCloser>;
 
 void OnPngError(png_structp png, png_const_charp message) {
     auto* text = static_cast<std::string*>(png_get_error_ptr(png));
@@ -41,15 +38,53 @@ void OnPngWarning(png_structp, png_const_charp) {}
 } // namespace
 
 IndexedImage Png_ReadIndexed(const std::string& file) {
-    FilePtr f(std::fopen(file.c_str(), "rb"));
-    if (!f) Content_Fail(file, "", "cannot be opened");
-    return Png_ReadIndexed(f.get(), file);
+    return Png_ReadIndexedBytes(File_Read(file), file);
 }
 
-IndexedImage Png_ReadIndexed(std::FILE* stream, const std::string& file) {
-    png_byte signature[8] = {};
-    if (std::fread(signature, 1, 8, stream) != 8 || png_sig_cmp(signature, 0, 8) != 0)
+namespace {
+
+uint32_t BigEndian32(const std::string& b, size_t at) {
+    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 |
+           uint32_t(uint8_t(b[at + 2])) << 8 | uint32_t(uint8_t(b[at + 3]));
+}
+
+// libpng allocates a chunk's whole claimed length before reading it (a text chunk
+// claiming 2 GB in a file of 100 bytes): every chunk must fit in the file first.
+void CheckChunkLengths(const std::string& bytes, const std::string& file) {
+    size_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        uint32_t length = BigEndian32(bytes, at);
+        std::string type = bytes.substr(at + 4, 4);
+        for (char& c : type)
+            if (!std::isalpha(static_cast<unsigned char>(c))) c = '?';
+        if (length > bytes.size() - at - 8 || bytes.size() - at - 8 - length < 4)
+            Content_Fail(file, "byte " + std::to_string(at),
+                         "damaged PNG: chunk " + type + " claims " + std::to_string(length) +
+                             " bytes, past the end of the file");
+        at += 12 + size_t(length);
+        if (type == "IEND") return;
+    }
+}
+
+struct MemoryReader {
+    const std::string* bytes;
+    size_t at;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+    auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (length > r->bytes->size() - r->at) png_error(png, "the file ends early");
+    std::memcpy(out, r->bytes->data() + r->at, length);
+    r->at += length;
+}
+
+} // namespace
+
+IndexedImage Png_ReadIndexedBytes(const std::string& bytes, const std::string& file) {
+    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0)
         Content_Fail(file, "", "is not a PNG image");
+    CheckChunkLengths(bytes, file);
+    MemoryReader reader{&bytes, 8};
 
     std::string error;
     png_structp png =
@@ -71,7 +106,7 @@ IndexedImage Png_ReadIndexed(std::FILE* stream, const std::string& file) {
                              std::to_string(kPngMaxSide) + " pixels (" + error + ")");
         Content_Fail(file, "", "damaged PNG: " + error);
     }
-    png_init_io(png, stream);
+    png_set_read_fn(png, &reader, ReadFromMemory);
     png_set_sig_bytes(png, 8);
     png_read_info(png, info);
     if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {

@@ -4,7 +4,6 @@
 // because their colours cannot be mapped to indices without guessing.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,9 @@ constexpr int kPngMaxSide = 4096;
 // ancillary chunks are ignored), on a non-indexed image, and on a pixel whose index
 // lies past the end of the palette (naming the pixel).
 IndexedImage Png_ReadIndexed(const std::string& file);
-// The same from an open stream, named `file` in messages.
-IndexedImage Png_ReadIndexed(std::FILE* stream, const std::string& file);
+// The same from the file's bytes, named `file` in messages. Every chunk must fit in
+// the file, so that no chunk can make libpng allocate more than the file holds.
+IndexedImage Png_ReadIndexedBytes(const std::string& bytes, const std::string& file);
 
 // Writes an 8-bit indexed PNG (palette of up to 256 entries).
 void Png_WriteIndexed(const std::string& file, const IndexedImage& image);

@@ -92,7 +92,7 @@ class Box:
 def draw(parts, w, h, ox, oy, materials):
     """The parts rasterised into a w x h picture with the object's position at (ox, oy)."""
     size = max(w, h)
-    img = hero.render(parts, 0, ox, oy, size, materials)
+    img = hero.render(parts, 0, ox, oy, size, materials=materials)
     return [row[:w] for row in img[:h]]
 
 
@@ -747,7 +747,7 @@ def springs(folder):
     write_strip(folder, "spring_a", a, 0)
     # Horizontal: the same parts turned a quarter (drawn from shapes turned, not pixels).
     def turned(parts, w, h, ox, oy):
-        return [row[:w] for row in hero.render(parts, -90, ox, oy, max(w, h), SPRING_MATS)[:h]]
+        return [row[:w] for row in hero.render(parts, -90, ox, oy, max(w, h), materials=SPRING_MATS)[:h]]
     hplate = turned(spring_parts("plate"), 8, 32, 4, 16)
     hbase = turned(spring_parts("base"), 8, 32, 4, 16)
     hcoil = turned(spring_parts("coil"), 16, 16, 8, 8)

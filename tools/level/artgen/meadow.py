@@ -248,15 +248,18 @@ def terrain_chunk(zone, surface, key, deco):
     return zone.chunk(("meadow",) + key + (tuple(deco) if deco else (),), make)
 
 
-LOOP_CX, LOOP_CY, LOOP_R, LOOP_BAND = 128, 128, 120, 26  # the shapes' own loop circle
-LOOP_FLOOR = LOOP_CY + LOOP_R   # 248: the bottom of the circle
+LOOP_CX, LOOP_CY, LOOP_R, LOOP_BAND = 128, 156, 100, 26  # its bottom on the ground beside it
+LOOP_FLOOR = LOOP_CY + LOOP_R   # 256: the bottom of the circle, on the ground
 
 
 def loop_chunks(zone):
     """The loop, in the chunk row above ground at a chunk boundary. Chunk 0x35 (drawn,
     and the first path) carries the right-hand arc and the top; chunk 0x36 (the second
-    path) the left-hand arc. Both keep the floor under the middle of the loop; beside
-    it the ground is the top of the chunk below."""
+    path) the left-hand arc. The circle's bottom touches the ground of the chunk below,
+    which is the floor across the whole loop, so a hero coming down the left-hand arc
+    on the second path runs out to the right on the flat. The hero's centre stays
+    between x 44 and 223 of the chunk on both walls, where the path switch keeps its
+    path."""
     def solid(x, y):
         if y >= 256:
             return True
@@ -293,13 +296,11 @@ def loop_chunks(zone):
                 return 0
             if by * 16 < LOOP_CY:
                 return lk.SOLID_ALL
-            if by == 15 and 6 <= bx < 10:
-                return lk.SOLID_ALL   # the floor under the middle
             left = bx < 8
             return lk.SOLID_ALL if left == (path == 2) else 0
 
         def props(bx, by):
-            if by * 16 >= LOOP_CY and not (by == 15 and 6 <= bx < 10):
+            if by * 16 >= LOOP_CY:
                 return frozenset(["priority"])   # the lower arcs pass in front of the hero
             return frozenset()
         return lk.paint_terrain(zone.kit, shapes(), solid, art, solidity, props)
