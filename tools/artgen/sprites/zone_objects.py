@@ -348,20 +348,24 @@ def crab_body():
 
 
 def crab_feet(phase, claws=True, slope=0):
-    """The band under the shell (40 x 8, the position at (20, -8)): three legs a side and,
-    resting on the ground in front, the two pincers. `phase` swings the legs, `slope`
-    stretches one side down."""
+    """The band under the shell (40 x 8, the position at (20, -8)): three jointed legs a
+    side splayed out to their tips and, resting on the ground in front, the two pincers.
+    `phase` swings the legs, `slope` lifts the right side's feet (the ground rises
+    there)."""
     p = []
     for sx in (-1, 1):
+        lift = 3.0 * slope if sx > 0 else 0.0
         for k in range(3):
-            swing = math.sin(phase + k * 2.1 + (0 if sx < 0 else 1.0)) * 1.5
-            hx = sx * (4.0 + k * 3.6)
-            lift = slope * sx * 1.2
-            p.append(Part(Capsule(hx, 8.5, hx + sx * 2.0 + swing, 14.5 - max(0.0, lift), 1.6), "steel"))
+            swing = math.sin(phase + k * 2.1 + (0 if sx < 0 else 1.0)) * 1.6
+            hx = sx * (3.0 + k * 3.0)
+            kx, ky = hx + sx * 2.5, 10.5 - lift * 0.5
+            p.append(Part(Capsule(hx, 8.0, kx, ky, 1.3), "steel"))
+            p.append(Part(Capsule(kx, ky, kx + sx * 1.5 + swing, 15.2 - lift, 1.2, 0.8), "steel"))
         if claws:
-            cx = sx * 15.0 + math.sin(phase) * 0.8 * sx
-            p.append(Part(Ellipse(cx, 12.0, 4.3, 3.6, 20 * sx), "brass", 0.1))
-            p.append(Part(Capsule(cx + sx * 1.0, 10.5, cx + sx * 4.0, 12.0, 0.9), "dark", outline=False))
+            cx = sx * 15.5 + math.sin(phase) * 0.8 * sx
+            p.append(Part(Ellipse(cx, 12.0 - lift * 0.5, 4.4, 3.7, 20 * sx), "brass", 0.1))
+            p.append(Part(Capsule(cx + sx * 0.5, 11.0 - lift * 0.5, cx + sx * 4.2, 12.2 - lift * 0.5, 0.8),
+                          "dark", outline=False))
     return draw(p, 40, 8, 20, -8, LINE0)
 
 
