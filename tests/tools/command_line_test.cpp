@@ -194,4 +194,29 @@ TEST(ToolProcesses, SheetViewer) {
         });
 }
 
+// A sprite drawn in the zone's line (the rings, art_tile line 1) shows its colours only
+// when the sheet is told that line: the zone's palette has no line 0.
+TEST(ToolProcesses, SheetDrawsASpriteThroughItsArtTileLine) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("zorvan-sheet-line-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    auto sheet = [&](const std::string& name, const std::string& options) {
+        const fs::path out = dir / (name + ".png");
+        run_process::Result r = Execute(kBinary + "/tools/zorvan-sheet RingMappings " +
+                                        out.string() + " --palette 4" + options);
+        EXPECT_EQ(r.status, 0) << r.out;
+        std::FILE* f = std::fopen(out.string().c_str(), "rb");
+        std::string bytes;
+        for (int c; f && (c = std::fgetc(f)) != EOF;)
+            bytes.push_back(char(c));
+        if (f) std::fclose(f);
+        return bytes;
+    };
+    const std::string own = sheet("own", ""), zone = sheet("zone", " --line 1");
+    EXPECT_FALSE(own.empty());
+    EXPECT_NE(own, zone);
+    EXPECT_EQ(zone, sheet("again", " --line 1"));
+    fs::remove_all(dir);
+}
+
 } // namespace
