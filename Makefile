@@ -2,7 +2,8 @@
 GENERATOR := -G Ninja
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-plain test-asan bench format tiled-images
+.PHONY: deps configure build run run-zorvan package install help test test-plain test-asan test-clang fuzz bench format tiled-images
+.DEFAULT_GOAL := build
 
 deps:
 	@bash scripts/install-deps.sh
@@ -13,8 +14,39 @@ configure: deps
 build: configure
 	@cmake --build build -j $(JOBS)
 
-run: build
+# Builds only the program and the content it compiles in, then starts it.
+run: configure
+	@cmake --build build -j $(JOBS) --target zorvan-desktop
+	./build/zorvan-desktop
+
+run-zorvan: configure
+	@cmake --build build -j $(JOBS) --target zorvan
 	./build/zorvan
+
+# build/zorvan_VERSION_ARCH.deb, its dependencies found by dpkg-shlibdeps.
+package: build
+	@cd build && cpack -G DEB
+
+# Into /usr/local, or PREFIX=...
+PREFIX ?= /usr/local
+install: build
+	@cmake --install build --prefix $(PREFIX)
+
+help:
+	@echo "make             build everything (installs missing Debian packages first)"
+	@echo "make run         build and start zorvan-desktop, the game as a desktop program"
+	@echo "make run-zorvan  build and start zorvan, the game in its fixed 796x448 window"
+	@echo "make test        every test: Release, then ASan + UBSan (build-asan/), then clang (build-clang/)"
+	@echo "make test-plain  every test of the Release build only"
+	@echo "make test-asan   every test under ASan + UBSan only"
+	@echo "make test-clang  every test built by clang only"
+	@echo "make fuzz        each fuzz target for FUZZ_SECONDS (default 600)"
+	@echo "make bench       the benchmarks"
+	@echo "make package     the Debian package build/zorvan_*.deb"
+	@echo "make install     install the programs, menu entry and icons (PREFIX=/usr/local)"
+	@echo "make format      clang-format every C++ file"
+	@echo "make tiled-images  chunk pictures for editing the act maps in Tiled"
+	@echo "make deps        install the Debian packages the build needs"
 
 test-plain: configure
 	@cmake --build build -j $(JOBS)
@@ -26,7 +58,24 @@ test-asan: deps
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+# The same tests built by clang: golden traces and pictures must not depend on the
+# compiler.
+test-clang: deps
+	@cmake -S . -B build-clang $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build build-clang -j $(JOBS)
+	@cd build-clang && ctest --output-on-failure -j $(JOBS)
+
+test: test-plain test-asan test-clang
+
+# Runs every fuzz target for FUZZ_SECONDS (clang, libFuzzer, ASan + UBSan), each from
+# its saved corpus; see tools/fuzz/README.md.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	@cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DZORVAN_SANITIZE=ON -DZORVAN_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target zorvan-fuzzers
+	@bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
 bench: build
 	./build/zorvan-bench

@@ -4,54 +4,55 @@
 
 #include "assets/art_queue.h"
 #include "assets/data/art_streams.h"
+#include "platform/vram_map.h"
 
 namespace {
 // Title screen and common objects.
 constexpr ArtListEntry kList0[] = {
-    {ArtList0_0Art, 0xF400}, // pattern 0x7A0, 10 X
-    {ArtList0_1Art, 0xD940}, // pattern 0x6CA, 24 X
-    {ArtList0_2Art, 0xFA80}, // pattern 0x7D4, 12 X
-    {ArtList0_3Art, 0xF640}, // pattern 0x7B2, 14: rings
-    {ArtList0_4Art, 0xF2E0}, // pattern 0x797, 9 X
+    {ArtList0_0Art, kVramList0Art0}, // pattern 0x7A0, 10 X
+    {ArtList0_1Art, kVramList0Art1}, // pattern 0x6CA, 24 X
+    {ArtList0_2Art, kVramList0Art2}, // pattern 0x7D4, 12 X
+    {ArtList0_3Art, kVramRingArt},   // pattern 0x7B2, 14: rings
+    {ArtList0_4Art, kVramList0Art4}, // pattern 0x797, 9 X
 };
 // Explosions.
 constexpr ArtListEntry kList2[] = {
-    {ArtList2_0Art, 0xB400}, // pattern 0x5A0, 96 X
+    {ArtList2_0Art, kVramExplosionArt}, // pattern 0x5A0, 96 X
 };
 // Game-over text.
 constexpr ArtListEntry kList3[] = {
-    {ArtList3_0Art, 0xABC0}, // pattern 0x55E, 34 X
+    {ArtList3_0Art, kVramGameOverArt}, // pattern 0x55E, 34 X
 };
 // First zone: level patterns and enemies.
 constexpr ArtListEntry kList4[] = {
-    {ArtList4_0Art, 0x0000},  // pattern 0x000, 461 X: level patterns
-    {ArtList4_1Art, 0x39A0},  // pattern 0x1CD, 369 X: level patterns
-    {ArtList4_2Art, 0x6B00},  // pattern 0x358, 4
-    {ArtList4_3Art, 0x7A00},  // pattern 0x3D0, 24 X: rock
-    {ArtList4_4Art, 0x8000},  // pattern 0x400, 68: crab
-    {ArtList4_5Art, 0x8880},  // pattern 0x444, 55 X: bee and its missile
-    {ArtList4_6Art, 0x8F60},  // pattern 0x47B, 32 X: fish
-    {ArtList4_7Art, 0x9360},  // pattern 0x49B, 85: lizard
-    {ArtList4_8Art, 0x9E00},  // pattern 0x4F0, 29: beetle
-    {ArtList4_9Art, 0xA360},  // pattern 0x51B, 8 X
-    {ArtList4_10Art, 0xA460}, // pattern 0x523, 16: spring
-    {ArtList4_11Art, 0xA660}, // pattern 0x533, 14 X: spring
+    {ArtList4_0Art, kVramLevelArt},       // pattern 0x000, 461 X: level patterns
+    {ArtList4_1Art, kVramFirstZoneArt1},  // pattern 0x1CD, 369 X: level patterns
+    {ArtList4_2Art, kVramList4Art2},      // pattern 0x358, 4
+    {ArtList4_3Art, kVramRockArt},        // pattern 0x3D0, 24 X: rock
+    {ArtList4_4Art, kVramCrabArt},        // pattern 0x400, 68: crab
+    {ArtList4_5Art, kVramBeeArt},         // pattern 0x444, 55 X: bee and its missile
+    {ArtList4_6Art, kVramFishArt},        // pattern 0x47B, 32 X: fish
+    {ArtList4_7Art, kVramLizardArt},      // pattern 0x49B, 85: lizard
+    {ArtList4_8Art, kVramBeetleArt},      // pattern 0x4F0, 29: beetle
+    {ArtList4_9Art, kVramList4Art9},      // pattern 0x51B, 8 X
+    {ArtList4_10Art, kVramSpringArt},     // pattern 0x523, 16: spring
+    {ArtList4_11Art, kVramSpringSideArt}, // pattern 0x533, 14 X: spring
 };
 // First zone: scenery.
 constexpr ArtListEntry kList5[] = {
-    {ArtList5_0Art, 0x7000}, // pattern 0x380, 14 X
-    {ArtList5_1Art, 0x71C0}, // pattern 0x38E, 10: bridge
-    {ArtList5_2Art, 0x7300}, // pattern 0x398, 18 X
-    {ArtList5_3Art, 0x7540}, // pattern 0x3AA, 38 X
-    {ArtList5_4Art, 0xA1E0}, // pattern 0x50F, 12 X
-    {ArtList5_5Art, 0x6980}, // pattern 0x34C, 12 X: wall pillar
+    {ArtList5_0Art, kVramList5Art0},     // pattern 0x380, 14 X
+    {ArtList5_1Art, kVramBridgeArt},     // pattern 0x38E, 10: bridge
+    {ArtList5_2Art, kVramList5Art2},     // pattern 0x398, 18 X
+    {ArtList5_3Art, kVramList5Art3},     // pattern 0x3AA, 38 X
+    {ArtList5_4Art, kVramList5Art4},     // pattern 0x50F, 12 X
+    {ArtList5_5Art, kVramWallPillarArt}, // pattern 0x34C, 12 X: wall pillar
 };
 // The other zones' level patterns, each from pattern 0.
-constexpr ArtListEntry kList6[] = {{ArtList6_0Art, 0x0000}};   // 454 X
-constexpr ArtListEntry kList8[] = {{ArtList8_0Art, 0x0000}};   // 663 X
-constexpr ArtListEntry kList10[] = {{ArtList10_0Art, 0x0000}}; // 874 X
-constexpr ArtListEntry kList12[] = {{ArtList12_0Art, 0x0000}}; // 882 X
-constexpr ArtListEntry kList14[] = {{ArtList14_0Art, 0x0000}}; // 681 X
+constexpr ArtListEntry kList6[] = {{ArtList6_0Art, kVramLevelArt}};   // 454 X
+constexpr ArtListEntry kList8[] = {{ArtList8_0Art, kVramLevelArt}};   // 663 X
+constexpr ArtListEntry kList10[] = {{ArtList10_0Art, kVramLevelArt}}; // 874 X
+constexpr ArtListEntry kList12[] = {{ArtList12_0Art, kVramLevelArt}}; // 882 X
+constexpr ArtListEntry kList14[] = {{ArtList14_0Art, kVramLevelArt}}; // 681 X
 
 template <std::size_t N> constexpr ArtList MakeList(const ArtListEntry (&entries)[N]) {
     return {static_cast<uint32_t>(N), entries};

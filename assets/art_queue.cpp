@@ -3,12 +3,14 @@
 // its patterns per frame, so that large level art loads while the game keeps running.
 #include "assets/art_queue.h"
 
+#include "assets/format/bytes.h"
+#include "platform/game_ram.h"
 #include "vdp/vdp.h"
 
-ArtListEntry ArtQueue[kArtQueuePlaces];
-uint16_t ArtQueuePatternsLeft;
-uint16_t ArtQueueBudget;
-TileArtState ArtQueueState;
+GAME_RAM ArtListEntry ArtQueue[kArtQueuePlaces];
+GAME_RAM uint16_t ArtQueuePatternsLeft;
+GAME_RAM uint16_t ArtQueueBudget;
+GAME_RAM TileArtState ArtQueueState;
 
 namespace {
 constexpr uint32_t kPatternBytes = 32;
@@ -61,7 +63,7 @@ void ArtQueue_Clear() {
 void ArtQueue_BeginEntry() {
     if (ArtQueue[0].source == nullptr || ArtQueuePatternsLeft != 0) return;
     const uint8_t* in = ArtQueue[0].source;
-    if (((in[0] << 8 | in[1]) & 0x7FFF) == 0) {
+    if ((Bytes_ReadBE16(in) & 0x7FFF) == 0) {
         // A stream of no patterns would never finish and hold up the queue for good.
         RemoveHead();
         return;

@@ -22,17 +22,23 @@ extern TileArtCode TileArtCodeTable[kTileArtCodes];
 
 // Everything a tile-art decode needs to stop after a pattern and carry on later.
 struct TileArtState {
-    const uint8_t* source;     // next stream byte to read
-    TileArtCode* code_table;   // always TileArtCodeTable
-    uint8_t xor_mode;          // non-zero: each row is stored as the XOR with the row before
-    uint16_t rows_left;        // pixel rows still to produce in this call
-    uint8_t run_left;          // pixels of the current run not yet emitted
-    uint8_t run_colour;        // colour of the current run, 0..15
-    uint32_t prev_row;         // last row written, in XOR mode
-    uint16_t row_nibbles_left; // pixels still missing from the row being assembled
-    uint32_t row;              // row being assembled; its first pixel ends in bits 31-28
-    uint16_t bit_buffer;       // unread bits: the low bit_count bits are valid
-    uint16_t bit_count;        // valid bits in bit_buffer
+    const uint8_t* source;   // next stream byte to read
+    TileArtCode* code_table; // always TileArtCodeTable
+    uint8_t xor_mode;        // non-zero: each row is stored as the XOR with the row before
+    uint16_t rows_left;      // pixel rows still to produce in this call
+    uint8_t run_left;        // pixels of the current run not yet emitted
+    uint8_t run_colour;      // colour of the current run, 0..15
+    uint32_t prev_row;       // last row written, in XOR mode
+    // Pixels still missing from the row being assembled. A call ends only on a finished
+    // row, so after a return it is 0: the next call starts a new row, and its caller
+    // sets 8 (and row 0) first, as TileArt_Begin and the art queue do.
+    uint16_t row_nibbles_left;
+    // The row being assembled, its first pixel ending in bits 31-28. After a return it
+    // holds the last row finished (before the XOR with prev_row), which no later call
+    // reads; the pixels of an unfinished run are kept in run_left and run_colour.
+    uint32_t row;
+    uint16_t bit_buffer; // unread bits: the low bit_count bits are valid
+    uint16_t bit_count;  // valid bits in bit_buffer
 };
 
 // Decodes the whole tile-art stream at source into VRAM at the VDP write cursor

@@ -6,7 +6,10 @@
 #include "assets/decomp.h"
 #include "vdp/vdp.h"
 
-TileArtCode TileArtCodeTable[kTileArtCodes];
+#include "assets/format/bytes.h"
+#include "platform/game_ram.h"
+
+GAME_RAM TileArtCode TileArtCodeTable[kTileArtCodes];
 
 namespace {
 // Eight bits whose top six are set are not looked up: they start an inline run.
@@ -146,12 +149,12 @@ void TileArt_DecodeRows(TileArtState& state) {
 
 uint16_t TileArt_StartStream(TileArtState& state) {
     const uint8_t* in = state.source;
-    const uint32_t header = (in[0] << 8) | in[1];
+    const uint32_t header = Bytes_ReadBE16(in);
     state.source = in + 2;
     state.xor_mode = static_cast<uint8_t>(header >> 15);
     state.prev_row = 0;
     TileArt_ReadCodeTable(state);
-    state.bit_buffer = static_cast<uint16_t>((state.source[0] << 8) | state.source[1]);
+    state.bit_buffer = Bytes_ReadBE16(state.source);
     state.source += 2;
     state.bit_count = 16;
     state.run_left = 0;

@@ -5,6 +5,10 @@
 // copying one picture.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
+#include <unordered_set>
+
 #include "assets/art_queue.h"
 #include "game/level/camera.h"
 #include "game/level/level_mode.h"
@@ -19,9 +23,11 @@
 
 namespace {
 
-// The title as its own set-up leaves it, on a host that neither paces nor shows.
+// The title as its own set-up leaves it, on a host that neither paces nor shows, with
+// the game's own raster and frame routines installed as the hosts install them.
 void SetUpTitle() {
     ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, [] { return uint8_t(0); }};
+    VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
     Game_ResetVideo();
     GameMode = 1;
     Obj_ClearAll();
@@ -41,11 +47,32 @@ void TitleFrame() {
     }
 }
 
+// Distinct colours of the last picture, and the number of its lines that had sprites.
+size_t PictureColours() {
+    std::unordered_set<uint32_t> colours;
+    for (const auto& row : Vdp.frame_buffer)
+        colours.insert(row + vdp::kMargin, row + vdp::kMargin + vdp::kScreenWidth);
+    return colours.size();
+}
+
+long LinesWithSprites() {
+    return std::count_if(std::begin(Vdp.line_sprites), std::end(Vdp.line_sprites),
+                         [](const SpriteLineList& list) { return list.count != 0; });
+}
+
 void BM_LevelFrame(benchmark::State& state) {
     SetUpTitle();
     // Past the mascot's rise and the decoding of the title's art list.
     for (int i = 0; i < 120; ++i)
         TitleFrame();
+    // The frame measured must be the real picture: the art, palette and sprites the frame
+    // routine uploads, not a cleared screen.
+    if (PictureColours() < 16 || LinesWithSprites() == 0) {
+        state.SkipWithError("the title picture is not drawn: too few colours or no sprites");
+        return;
+    }
+    state.counters["colours"] = static_cast<double>(PictureColours());
+    state.counters["sprite_lines"] = static_cast<double>(LinesWithSprites());
     for (auto _ : state) {
         TitleFrame();
         benchmark::ClobberMemory();

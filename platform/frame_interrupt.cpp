@@ -10,21 +10,23 @@
 #include "game/level/camera.h"
 #include "game/level/draw_changes.h"
 #include "game/palette/palette.h"
+#include "platform/game_ram.h"
 #include "platform/input.h"
+#include "platform/vram_map.h"
 #include "vdp/rasterizer.h"
 
-uint8_t FrameRoutine;
-uint32_t FrameCounter;
-uint16_t CountdownTimer;
-int16_t VScrollA;
-int16_t VScrollB;
-int16_t RasterSplitLine;
-uint8_t PlayerArtPending;
-uint8_t PlayerArtBuffer[kPlayerArtBytes];
-int32_t DrawCameraX;
-int32_t DrawCameraY;
-SpriteEntry SpriteBuffer[kSpriteBufferEntries];
-HScrollLine HScrollBuffer[vdp::kScreenHeight];
+LEVEL_RAM uint8_t FrameRoutine;
+GAME_RAM uint32_t FrameCounter;
+GAME_RAM uint16_t CountdownTimer;
+GAME_RAM int16_t VScrollA;
+GAME_RAM int16_t VScrollB;
+GAME_RAM int16_t RasterSplitLine;
+LEVEL_RAM uint8_t PlayerArtPending;
+GAME_RAM uint8_t PlayerArtBuffer[kPlayerArtBytes];
+GAME_RAM int32_t DrawCameraX;
+GAME_RAM int32_t DrawCameraY;
+GAME_RAM SpriteEntry SpriteBuffer[kSpriteBufferEntries];
+GAME_RAM HScrollLine HScrollBuffer[vdp::kScreenHeight];
 
 static_assert(sizeof(SpriteBuffer) == 640);
 static_assert(sizeof(HScrollBuffer) == 896);
@@ -156,9 +158,9 @@ void FrameInterrupt_LevelUpload() {
 }
 
 void Game_ClearScreen() {
-    VDP_SeekVRAM(0xC000);
+    VDP_SeekVRAM(kVramPlaneA);
     VDP_FillVRAM(0, 4096);
-    VDP_SeekVRAM(0xE000);
+    VDP_SeekVRAM(kVramPlaneB);
     VDP_FillVRAM(0, 4096);
     VScrollA = 0;
     VScrollB = 0;

@@ -6,18 +6,20 @@
 #include <cstring>
 
 #include "game/palette/palette.h"
+#include "platform/game_ram.h"
 #include "platform/mode_table.h"
+#include "platform/vram_map.h"
 #include "vdp/vdp.h"
 
-uint8_t GameMode;
-uint16_t ZoneAct;
-uint16_t DemoMode;
+GAME_RAM uint8_t GameMode;
+GAME_RAM uint16_t ZoneAct;
+GAME_RAM uint16_t DemoMode;
 
 void Game_ResetVideo() {
-    VDP_SetPlaneALocation(0xC000);
-    VDP_SetPlaneBLocation(0xE000);
-    VDP_SetSpriteLocation(0xF800);
-    VDP_SetHScrollLocation(0xFC00);
+    VDP_SetPlaneALocation(kVramPlaneA);
+    VDP_SetPlaneBLocation(kVramPlaneB);
+    VDP_SetSpriteLocation(kVramSpriteTable);
+    VDP_SetHScrollLocation(kVramHScrollTable);
     VDP_SetPlaneSize(64, 32);
     VDP_SetBackgroundColour(0);
     VDP_SeekVRAM(0);
@@ -43,6 +45,8 @@ void Game_RunModes(const ModeRoutine* table, size_t count) {
 }
 
 void Game_Main() {
+    // Power-on: game RAM starts all zero; everything else is set by the modes.
+    GameRam_Clear();
     for (;;)
         Game_RunModes(GameModeTable, kGameModeCount);
 }

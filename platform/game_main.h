@@ -17,7 +17,8 @@ extern uint16_t DemoMode;
 // Bit 7 of GameMode: the level is still loading.
 constexpr uint8_t kGameModeLoading = 0x80;
 
-// Never returns: resets the video state and runs the modes of GameModeTable.
+// Never returns: clears game RAM as at power-on, then resets the video state and runs
+// the modes of GameModeTable.
 [[noreturn]] void Game_Main();
 // One restart of the loop: video reset, mode 0, then modes dispatched from table
 // until GameMode names a mode without a routine, at which point it returns.

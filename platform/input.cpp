@@ -4,12 +4,13 @@
 // without a pad read still shows as pressed at the next read.
 #include "platform/input.h"
 
+#include "platform/game_ram.h"
 #include "platform/host.h"
 
-uint8_t PadHeld;
-uint8_t PadPressed;
-uint8_t Pad2Held;
-uint8_t Pad2Pressed;
+GAME_RAM uint8_t PadHeld;
+GAME_RAM uint8_t PadPressed;
+GAME_RAM uint8_t Pad2Held;
+GAME_RAM uint8_t Pad2Pressed;
 
 // Enter is Start; A, S and D are the buttons A, B and C; the arrows are the directions.
 const KeyBinding KeyBindingTable[kKeyBindings] = {

@@ -4,9 +4,13 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ make pkg-config
+    clang libclang-rt-14-dev
     libsdl2-dev
     libpng-dev zlib1g-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # zorvan-desktop's package and its checks: CPack's dpkg-shlibdeps and file, the
+    # validators of the menu entry and the AppStream metainfo
+    dpkg-dev file desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

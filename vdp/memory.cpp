@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "vdp/caches.h"
 #include "vdp/vdp.h"
 
 VDPState Vdp;
@@ -29,6 +30,7 @@ void VDP_WriteVRAM(const void* source, uint32_t count) {
         return;
     }
     if (count != 0) std::memcpy(&Vdp.vram[Vdp.vram_cursor], source, count);
+    vdp::Caches_MarkWritten(Vdp.vram_cursor, count);
     Vdp.vram_cursor += count;
 }
 
@@ -38,6 +40,7 @@ void VDP_FillVRAM(uint32_t value, uint32_t count) {
         return;
     }
     std::memset(&Vdp.vram[Vdp.vram_cursor], static_cast<uint8_t>(value), count);
+    vdp::Caches_MarkWritten(Vdp.vram_cursor, count);
     Vdp.vram_cursor += count;
 }
 

@@ -1,9 +1,11 @@
 // The frame rasterizer. Each screen line is composed in a line buffer of CRAM indices:
 // plane B (which also lays down the backdrop), plane A, then the line's sprites, with
-// the line's row of priority_buffer deciding which pixel may overwrite which. Two cells,
-// sixteen pixels of one byte each, are composed at a time in 128-bit vectors, so the inner
-// loops carry no per-pixel branches. The finished line is converted to RGBA words, two
-// pixels per table look-up.
+// the line's row of priority_buffer deciding which pixel may overwrite which. The planes
+// come already decoded from the caches (caches.h), so a line reads each plane's pixels as
+// one span at its scroll; the sprites read decoded pattern rows. Sixteen pixels of one
+// byte each are composed at a time in 128-bit vectors, so the inner loops carry no
+// per-pixel branches. The finished line is converted to RGBA words by the widest
+// conversion the processor has (line_kernels.h).
 #include "vdp/rasterizer.h"
 
 #include <algorithm>
@@ -12,9 +14,9 @@
 #include <cstring>
 
 #include "platform/host.h"
+#include "vdp/caches.h"
+#include "vdp/line_kernels.h"
 
-static_assert(vdp::kMargin % 2 == 0 && vdp::kScreenWidth % 2 == 0,
-              "visible pixels are converted in pairs");
 static_assert(std::endian::native == std::endian::little,
               "pixels and pattern bytes are packed with the leftmost in the lowest byte");
 
@@ -30,24 +32,6 @@ constexpr uint64_t kEachByte = 0x0101010101010101; // a byte value broadcast by 
 
 // The CRAM indices of the line being composed, one per buffer column (margins included).
 uint8_t LineColours[vdp::kRowPixels];
-
-// colour_table for two neighbouring pixels at once: entry a | b << 6 holds a's colour in
-// its low half (the left pixel in memory) and b's in its high half. Rebuilt only when the
-// colours change, so the reconversion at an idle raster split costs nothing.
-uint64_t PairColours[vdp::kCramColours * vdp::kCramColours];
-uint32_t PairColoursSource[vdp::kCramColours];
-bool PairColoursBuilt;
-
-void BuildPairColours() {
-    if (PairColoursBuilt &&
-        std::memcmp(PairColoursSource, Vdp.colour_table, sizeof PairColoursSource) == 0)
-        return;
-    std::memcpy(PairColoursSource, Vdp.colour_table, sizeof PairColoursSource);
-    for (unsigned b = 0; b < vdp::kCramColours; ++b)
-        for (unsigned a = 0; a < vdp::kCramColours; ++a)
-            PairColours[b << 6 | a] = uint64_t{PairColoursSource[b]} << 32 | PairColoursSource[a];
-    PairColoursBuilt = true;
-}
 
 uint16_t Read16(const uint8_t* p) {
     uint16_t v;
@@ -68,6 +52,12 @@ Pixels16 Load16(const uint8_t* p) {
 
 void Store16(uint8_t* p, Pixels16 v) {
     std::memcpy(p, &v, sizeof v);
+}
+
+Pixels16 Broadcast(uint8_t value) {
+    Pixels16 v;
+    std::memset(&v, value, sizeof v);
+    return v;
 }
 
 // The sixteen pixels of two pattern rows (b0 lowest in each): left's eight, then right's.
@@ -112,11 +102,9 @@ constexpr int kPlaneLineCells = 52;
 static_assert(kPlaneLineCells * 8 - 7 >= kScreenWidth && kPlaneLineCells % 2 == 0);
 static_assert(kMargin + kPlaneLineCells * 8 <= vdp::kRowPixels);
 
-// One plane over one line. The bottom plane is drawn onto a fresh line: it writes every
-// visible column's colour (its own or the backdrop) and priority mark without reading them.
-template <bool kBottom>
-void DrawPlane(uint8_t* colours, uint8_t* priority, const uint8_t* table, uint16_t h, uint16_t v,
-               uint8_t backdrop) {
+// One plane over one line, decoded straight from VRAM: a cell's non-transparent pixels
+// are drawn where no earlier plane pixel has the priority mark.
+void DrawPlane(uint8_t* colours, uint8_t* priority, const uint8_t* table, uint16_t h, uint16_t v) {
     const uint32_t width = Vdp.plane_width;
     const uint32_t height = Vdp.plane_height;
     // Cell coordinates wrap as the unsigned remainder of the sign-extended cell number,
@@ -127,65 +115,81 @@ void DrawPlane(uint8_t* colours, uint8_t* priority, const uint8_t* table, uint16
         static_cast<uint64_t>(int64_t{static_cast<int16_t>(v) >> 3}) % height);
     const uint8_t* row_words = table + 2 * size_t{row} * width;
 
-    // The line's name-table words in screen order, the plane's wrap already applied.
-    uint16_t words[kPlaneLineCells];
-    if (width - column >= kPlaneLineCells) {
-        std::memcpy(words, row_words + 2 * size_t{column}, sizeof words);
-    } else {
-        for (uint16_t& word : words) {
-            word = Read16(row_words + 2 * size_t{column});
-            if (++column == width) column = 0;
-        }
-    }
-
     const unsigned fine = v & 7;
     const unsigned row_offset = fine * 4;
     const unsigned flipped_row_offset = (7 - fine) * 4;
     uint8_t* c = colours + kMargin - (h & 7);
     uint8_t* p = priority + kMargin - (h & 7);
     for (int i = 0; i < kPlaneLineCells; i += 2, c += 16, p += 16) {
-        const CellLine left = DecodeCell(words[i], row_offset, flipped_row_offset);
-        const CellLine right = DecodeCell(words[i + 1], row_offset, flipped_row_offset);
-        if (!kBottom && (left.row | right.row) == 0) continue; // nothing to draw or mark
+        const CellLine left =
+            DecodeCell(Read16(row_words + 2 * size_t{column}), row_offset, flipped_row_offset);
+        if (++column == width) column = 0;
+        const CellLine right =
+            DecodeCell(Read16(row_words + 2 * size_t{column}), row_offset, flipped_row_offset);
+        if (++column == width) column = 0;
+        if ((left.row | right.row) == 0) continue; // nothing to draw or mark
         const Pixels16 pixels = DecodeRows(left.row, right.row);
         const auto attributes =
             reinterpret_cast<Pixels16>(Words2{left.attributes, right.attributes});
         const auto opaque = reinterpret_cast<Pixels16>(pixels != 0);
         const Pixels16 colour = pixels | (attributes & 0x30);
         const Pixels16 mark = attributes & opaque & 1;
-        if constexpr (kBottom) {
-            Store16(c, (colour & opaque) | (backdrop & ~opaque));
-            Store16(p, mark);
-        } else {
-            const Pixels16 old = Load16(p);
-            const Pixels16 draw = opaque & reinterpret_cast<Pixels16>((old & 1) == 0);
-            Store16(c, (Load16(c) & ~draw) | (colour & draw));
-            Store16(p, old | mark);
-        }
+        const Pixels16 old = Load16(p);
+        const Pixels16 draw = opaque & reinterpret_cast<Pixels16>((old & 1) == 0);
+        Store16(c, (Load16(c) & ~draw) | (colour & draw));
+        Store16(p, old | mark);
     }
 }
 
-// The pair-table index of two neighbouring CRAM indices read as one 16-bit word.
-unsigned PairIndex(unsigned pair) {
-    return (pair & 0x3F) | ((pair >> 2) & 0xFC0);
+// Pixels composed per line: the visible ones rounded up to whole vectors. The two past
+// the right edge land in the margin.
+constexpr int kSpanPixels = vdp::kComposePixels;
+static_assert(kSpanPixels >= kScreenWidth);
+static_assert(kMargin + kSpanPixels <= vdp::kRowPixels);
+
+// Where plane spans that wrap round the plane's right edge are put together; pieces are
+// copied in whole vectors, so up to 15 bytes past a piece are written (and then
+// overwritten by the next piece or left unused).
+uint8_t WrappedSpanA[kSpanPixels + 16];
+uint8_t WrappedSpanB[kSpanPixels + 16];
+
+// Copies count bytes as whole 16-byte vectors: reads and writes up to 15 bytes more.
+void CopyVectors(uint8_t* to, const uint8_t* from, uint32_t count) {
+    for (uint32_t k = 0; k < count; k += 16)
+        Store16(to + k, Load16(from + k));
 }
 
-// Converts a line of CRAM indices to RGBA words, two pixels per table look-up; the
-// indices of eight pairs are worked out together.
-void ConvertLine(const uint8_t* in, uint32_t* out) {
-    using Pairs8 = uint16_t __attribute__((vector_size(16)));
-    constexpr int kBlock = 16;
-    int x = 0;
-    for (; x + kBlock <= kScreenWidth; x += kBlock) {
-        Pairs8 pairs;
-        std::memcpy(&pairs, in + x, sizeof pairs);
-        const Pairs8 index = (pairs & 0x3F) | ((pairs >> 2) & 0xFC0);
-        for (int j = 0; j < kBlock / 2; ++j)
-            std::memcpy(out + x + 2 * j, &PairColours[index[j]], sizeof(uint64_t));
-    }
-    for (; x < kScreenWidth; x += 2)
-        std::memcpy(out + x, &PairColours[PairIndex(Read16(in + x))], sizeof(uint64_t));
+// A cell number wrapped into 0..size-1 as the unsigned remainder of its 64-bit
+// sign-extension; for the power-of-two sizes the game uses, the plain wrap-around, found
+// without a division.
+uint32_t WrapCell(int cell, uint32_t size) {
+    if ((size & (size - 1)) == 0) return static_cast<uint32_t>(cell) & (size - 1);
+    return static_cast<uint32_t>(static_cast<uint64_t>(int64_t{cell}) % size);
 }
+
+// The plane's decoded pixels of screen columns 0..kSpanPixels-1 on one line, for h the
+// negated horizontal scroll value and v the plane line (both 16-bit). A span that runs past the
+// plane's right edge is assembled from the pieces of the plane line in wrapped.
+const uint8_t* PlaneSpan(vdp::PlanePicture plane, uint16_t h, uint16_t v, uint8_t* wrapped) {
+    const uint32_t width = Vdp.plane_width;
+    const uint32_t height = Vdp.plane_height;
+    const uint32_t column = WrapCell(static_cast<int16_t>(h) >> 3, width);
+    const uint32_t row = WrapCell(static_cast<int16_t>(v) >> 3, height);
+    const uint8_t* line = plane.pixels + size_t{8 * row + (v & 7)} * plane.pitch;
+    const uint32_t start = 8 * column + (h & 7);
+    if (plane.pitch - start >= kSpanPixels) return line + start;
+    uint32_t done = plane.pitch - start;
+    CopyVectors(wrapped, line + start, done);
+    while (done < kSpanPixels) {
+        const uint32_t piece = std::min<uint32_t>(plane.pitch, kSpanPixels - done);
+        CopyVectors(wrapped + done, line, piece);
+        done += piece;
+    }
+    return wrapped;
+}
+
+// The line kernels of this processor, chosen once.
+const vdp::KernelPath Kernels = vdp::KernelPath_Best();
 
 void DrawLine(int y) {
     uint8_t* priority = Vdp.priority_buffer[y];
@@ -194,13 +198,15 @@ void DrawLine(int y) {
     const auto scroll_b = static_cast<int16_t>(Read16(scroll + 2));
     const uint8_t backdrop = Vdp.backdrop_colour & (vdp::kCramColours - 1);
 
-    if (Vdp.plane_width != 0 && Vdp.plane_height != 0) {
-        DrawPlane<true>(LineColours, priority, &Vdp.vram[Vdp.plane_b_base],
-                        static_cast<uint16_t>(-scroll_b), static_cast<uint16_t>(y + Vdp.vscroll_b),
-                        backdrop);
-        DrawPlane<false>(LineColours, priority, &Vdp.vram[Vdp.plane_a_base],
-                         static_cast<uint16_t>(-scroll_a), static_cast<uint16_t>(y + Vdp.vscroll_a),
-                         backdrop);
+    const vdp::PlanePicture plane_a = vdp::Caches_PlaneA();
+    const vdp::PlanePicture plane_b = vdp::Caches_PlaneB();
+    if (plane_a.pixels != nullptr && plane_b.pixels != nullptr) {
+        const uint8_t* span_b = PlaneSpan(plane_b, static_cast<uint16_t>(-scroll_b),
+                                          static_cast<uint16_t>(y + Vdp.vscroll_b), WrappedSpanB);
+        const uint8_t* span_a = PlaneSpan(plane_a, static_cast<uint16_t>(-scroll_a),
+                                          static_cast<uint16_t>(y + Vdp.vscroll_a), WrappedSpanA);
+        vdp::Compose_Planes(Kernels, LineColours + kMargin, priority + kMargin, span_b, span_a,
+                            backdrop);
     } else {
         // No plane can be drawn without a size (only before the registers are first set).
         std::memset(LineColours + kMargin, backdrop, kScreenWidth);
@@ -211,7 +217,8 @@ void DrawLine(int y) {
     for (unsigned i = 0; i < list.count; ++i)
         VDP_RenderSpriteLine(LineColours, priority, list.sprites[i], y);
 
-    ConvertLine(LineColours + kMargin, &Vdp.frame_buffer[y][kMargin]);
+    vdp::Convert_Indices(Kernels, LineColours + kMargin, &Vdp.frame_buffer[y][kMargin],
+                         kScreenWidth);
 }
 
 // Line i lies above the split line R. A negative R counts as below every line.
@@ -223,7 +230,7 @@ bool AboveSplit(int i) {
 void VDP_RenderPlaneLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* table,
                          uint16_t h, uint16_t v) {
     if (Vdp.plane_width == 0 || Vdp.plane_height == 0) return;
-    DrawPlane<false>(colour_row, priority_row, table, h, v, 0);
+    DrawPlane(colour_row, priority_row, table, h, v);
 }
 
 void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* entry, int y) {
@@ -247,24 +254,25 @@ void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint
     const bool flip = tile & 0x0800;
     auto pattern = static_cast<uint16_t>((tile & 0x7FF) + cellrow + (flip ? (w - 1) * h : 0));
     const int step = flip ? -h : h;
-    const uint8_t blocking = (tile & 0x8000) ? 2 : 3; // marks that keep this sprite out
-    const auto palette = static_cast<uint8_t>((tile >> 9) & 0x30);
+    // The marks that keep this sprite out, and its palette line, in every pixel.
+    const Pixels16 blocking = Broadcast((tile & 0x8000) ? 2 : 3);
+    const Pixels16 palette = Broadcast(static_cast<uint8_t>((tile >> 9) & 0x30));
 
     // Cells go in pairs; the odd cell of an odd width is paired with a transparent one,
     // which leaves the eight pixels after the sprite as they were.
     uint8_t* c = colour_row + kMargin + sx;
     uint8_t* p = priority_row + kMargin + sx;
     for (int cell = 0; cell < w; cell += 2, c += 16, p += 16) {
-        uint32_t rows[2] = {0, 0};
+        uint64_t rows[2] = {0, 0};
         for (int half = 0; half < 2 && cell + half < w; ++half) {
             const uint32_t address =
                 pattern < 0x800 ? pattern * 32u : VDP_GetPatternAddress(pattern);
             pattern = static_cast<uint16_t>(pattern + step);
-            std::memcpy(&rows[half], &Vdp.vram[address + fine * 4], sizeof rows[half]);
-            if (flip) rows[half] = MirrorRow(rows[half]);
+            rows[half] = vdp::DecodedRows[address / 4 + fine];
+            if (flip) rows[half] = __builtin_bswap64(rows[half]);
         }
         if ((rows[0] | rows[1]) == 0) continue;
-        const Pixels16 pixels = DecodeRows(rows[0], rows[1]);
+        const auto pixels = reinterpret_cast<Pixels16>(Words2{rows[0], rows[1]});
         const auto opaque = reinterpret_cast<Pixels16>(pixels != 0);
         const Pixels16 old = Load16(p);
         const Pixels16 draw = opaque & reinterpret_cast<Pixels16>((old & blocking) == 0);
@@ -300,7 +308,7 @@ void VDP_ConvertPalette() {
         Vdp.colour_table[i] = ColourLevels[(c >> 1) & 7] << 24 | ColourLevels[(c >> 5) & 7] << 16 |
                               ColourLevels[(c >> 9) & 7] << 8 | 0xFF;
     }
-    BuildPairColours();
+    vdp::Convert_SetColours(Kernels, Vdp.colour_table);
 }
 
 void VDP_RasterizeFrame() {
@@ -310,6 +318,7 @@ void VDP_RasterizeFrame() {
     }
     VDP_BuildLineSprites();
     VDP_ConvertPalette();
+    vdp::Caches_Sync();
 
     int i = 0;
     const auto split = static_cast<uint16_t>(Vdp.raster_line);
@@ -322,6 +331,7 @@ void VDP_RasterizeFrame() {
             if (i >= kScreenHeight) return;
             if (Vdp.raster_callback) Vdp.raster_callback();
             VDP_ConvertPalette();
+            vdp::Caches_Sync();
             if (!AboveSplit(i)) break;
         }
     }

@@ -48,6 +48,9 @@ struct VDPState {
     uint8_t priority_buffer[vdp::kScreenHeight][vdp::kRowPixels];
     uint32_t colour_table[vdp::kCramColours]; // CRAM converted for output
     SpriteLineList line_sprites[vdp::kScreenHeight];
+    // Matches the rasterizer's decoded copies of VRAM only while it holds the value their
+    // last update left here: a state zeroed or copied over as a whole is decoded afresh.
+    uint32_t cache_stamp;
 };
 
 // The one VDP of the machine. Starts zeroed.
@@ -68,6 +71,11 @@ void VDP_SetBackgroundColour(uint8_t index);
 void VDP_SetVScroll(int16_t plane_a, int16_t plane_b);
 void VDP_SetRasterLine(int16_t line);
 uint32_t VDP_GetPatternAddress(uint32_t pattern);
+
+// Makes the rasterizer decode all of VRAM again before the next line it draws. Every
+// writer of VRAM other than VDP_WriteVRAM and VDP_FillVRAM (a test or tool writing
+// vram[] directly, a restore of saved video memory) calls it afterwards.
+void VDP_InvalidateCaches();
 
 // Power-on register state and the two callbacks; VRAM, CRAM and cursors untouched.
 void VDP_ResetRegisters(VDPCallback raster_callback, VDPCallback frame_callback);

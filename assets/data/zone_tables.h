@@ -7,24 +7,11 @@
 // All multi-byte words inside the data (block cell words, chunk words, placement
 // fields) are big-endian; the loaders swap them as they copy.
 #pragma once
+#include "assets/format/level_format.h"
 #include <cstddef>
 #include <cstdint>
 
-namespace zones {
-constexpr int kZoneCount = 7;   // zones 0..6; zone 6 reuses zone 0's art
-constexpr int kActsPerZone = 4; // per-act tables have zone * 4 + act rows
-constexpr int kActRows = kZoneCount * kActsPerZone;
-constexpr int kChunkCount = 82;  // chunks 1..82 in every zone's chunk table
-constexpr int kChunkBytes = 512; // 16 x 16 big-endian chunk words
-constexpr int kChunkTableBytes = kChunkCount * kChunkBytes; // 41,984
-constexpr int kBlockBytes = 8;                              // four big-endian name-table words
-constexpr int kMaxBlocks = 768;                             // room in the level's block buffer
-constexpr int kLayoutMaxWidth = 64;                         // chunks across
-constexpr int kLayoutMaxHeight = 8;                         // chunks down
-constexpr int kFirstZoneCollisionEntries = 416;             // zone 0's collision index length
-constexpr uint16_t kPlacementEnd = 0xFFFF; // x of the entry that ends a placement list
-constexpr int kPlacementEntryBytes = 6;
-} // namespace zones
+// The formats' sizes and limits (namespace zones) are in assets/format/level_format.h.
 
 // One zone's level data. Fields in this order and of these widths.
 struct ZoneHeader {

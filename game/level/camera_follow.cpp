@@ -1,6 +1,7 @@
 // The camera follow: each frame the camera chases the player (slot 0) within the act's
 // limits, raises the redraw flags when it crosses a block boundary, moves the dynamic
 // bottom limit and hands the scroll values to the frame routines.
+#include "assets/format/fixed.h"
 #include "game/level/camera.h"
 #include "game/level/deform.h"
 #include "game/level/level_draw.h"
@@ -14,13 +15,6 @@ constexpr int16_t kFollowWidth = 16;  // columns 183..198 in which the camera st
 constexpr int16_t kFollowStep = 16;   // fastest rightward follow per frame
 constexpr int16_t kWrapHeight = 2048; // the layout repeats every 8 chunk rows
 
-int16_t Whole(int32_t fixed) {
-    return int16_t(fixed >> 16);
-}
-int32_t WithWhole(int32_t fixed, int16_t whole) {
-    return int32_t((uint32_t(uint16_t(whole)) << 16) | (uint32_t(fixed) & 0xFFFF));
-}
-
 ObjectSlot& Player() {
     return ObjectTable[0];
 }
@@ -30,7 +24,7 @@ ObjectSlot& Player() {
 // there until it moves towards them.
 void FollowX() {
     ObjectSlot& player = Player();
-    const int16_t old = Whole(CameraX);
+    const int16_t old = Fixed_Whole(CameraX);
     const int16_t d = int16_t(player.x_pos() - old - kFollowLeft);
     int16_t now;
     if (d < 0) {
@@ -45,7 +39,7 @@ void FollowX() {
         now = int16_t(old + step);
         if (now >= int16_t(LimitRight)) now = int16_t(LimitRight);
     }
-    CameraX = WithWhole(CameraX, now);
+    CameraX = Fixed_WithWhole(CameraX, now);
     CameraDeltaX = int16_t((now - old) * 256);
     if ((now & 0x10) == FgEdgeMarkX) {
         FgEdgeMarkX ^= 0x10;
@@ -57,16 +51,16 @@ void FollowX() {
 // and the far background jump with the camera.
 void WrapVertically(int16_t& a, int16_t wrapped_a) {
     a = wrapped_a;
-    CameraY = WithWhole(CameraY, a);
+    CameraY = Fixed_WithWhole(CameraY, a);
     ObjectSlot& player = Player();
     player.set_y_pos(int16_t(player.y_pos() & 0x7FF));
-    Bg1CameraY = WithWhole(Bg1CameraY, int16_t(Whole(Bg1CameraY) & 0x3FF));
+    Bg1CameraY = Fixed_WithWhole(Bg1CameraY, int16_t(Fixed_Whole(Bg1CameraY) & 0x3FF));
 }
 } // namespace
 
 void Camera_FollowY() {
     ObjectSlot& player = Player();
-    int16_t a = Whole(CameraY);
+    int16_t a = Fixed_Whole(CameraY);
     int16_t dy = int16_t(player.y_pos() - a);
     if (player.status & kStatusRolling) dy = int16_t(dy - 5);
 
@@ -114,7 +108,7 @@ void Camera_FollowY() {
         down = true;
     }
 
-    int16_t c = Whole(candidate);
+    int16_t c = Fixed_Whole(candidate);
     if (down) {
         if (c >= int16_t(LimitBottom)) {
             if (int16_t(c - kWrapHeight) < 0) {
@@ -132,7 +126,7 @@ void Camera_FollowY() {
             WrapVertically(a, int16_t(a & 0x7FF));
         }
     }
-    CameraY = WithWhole(candidate, c);
+    CameraY = Fixed_WithWhole(candidate, c);
     if ((c & 0x10) == FgEdgeMarkY) {
         FgEdgeMarkY ^= 0x10;
         FgRedrawFlags |= c < a ? 1 : 2;
@@ -140,7 +134,7 @@ void Camera_FollowY() {
 }
 
 void Camera_UpdateBottomLimit() {
-    const uint16_t x = uint16_t(Whole(CameraX));
+    const uint16_t x = uint16_t(Fixed_Whole(CameraX));
     if (ZoneAct == 0x0000) {
         LimitBottomTarget = x < 5977 ? 768 : 1024;
     } else if (ZoneAct == 0x0001) {
@@ -148,7 +142,7 @@ void Camera_UpdateBottomLimit() {
     }
     const uint16_t t = LimitBottomTarget;
     const uint16_t b = LimitBottom;
-    const uint16_t y = uint16_t(Whole(CameraY));
+    const uint16_t y = uint16_t(Fixed_Whole(CameraY));
     if (int16_t(t - b) < 0) {
         // Rising: a camera below the new limit is pulled up 2 pixels a frame.
         if (y > t) {
@@ -172,17 +166,17 @@ void Camera_Update() {
     FollowX();
     Camera_FollowY();
     Camera_UpdateBottomLimit();
-    VScrollA = Whole(CameraY);
-    VScrollB = Whole(Bg1CameraY);
+    VScrollA = Fixed_Whole(CameraY);
+    VScrollB = Fixed_Whole(Bg1CameraY);
     DeformRoutineTable[ZoneAct >> 8]();
 }
 
 void Camera_InitBackground(int16_t x, int16_t y) {
-    Bg1CameraY = WithWhole(Bg1CameraY, y);
-    Bg2CameraY = WithWhole(Bg2CameraY, y);
-    Bg1CameraX = WithWhole(Bg1CameraX, x);
-    Bg2CameraX = WithWhole(Bg2CameraX, x);
-    Bg3CameraX = WithWhole(Bg3CameraX, x);
+    Bg1CameraY = Fixed_WithWhole(Bg1CameraY, y);
+    Bg2CameraY = Fixed_WithWhole(Bg2CameraY, y);
+    Bg1CameraX = Fixed_WithWhole(Bg1CameraX, x);
+    Bg2CameraX = Fixed_WithWhole(Bg2CameraX, x);
+    Bg3CameraX = Fixed_WithWhole(Bg3CameraX, x);
     const uint8_t zone = uint8_t(ZoneAct >> 8);
     if (zone == 0 || zone == 6) {
         // The first zone's background starts at its top-left; only the two parallax

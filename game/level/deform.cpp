@@ -2,16 +2,18 @@
 // the background's vertical scroll, computed after each camera update.
 #include "game/level/deform.h"
 
+#include "assets/format/fixed.h"
 #include "game/level/camera.h"
 #include "game/level/level_draw.h"
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 
-int32_t DeformBandScroll1;
-int32_t DeformBandScroll2;
-int32_t DeformBandScroll3;
-uint8_t Bg2EdgeMarkX;
-uint8_t Bg3EdgeMarkX;
+GAME_RAM int32_t DeformBandScroll1;
+GAME_RAM int32_t DeformBandScroll2;
+GAME_RAM int32_t DeformBandScroll3;
+LEVEL_RAM uint8_t Bg2EdgeMarkX;
+LEVEL_RAM uint8_t Bg3EdgeMarkX;
 
 const DeformRoutine DeformRoutineTable[7] = {
     Deform_FirstZone, Deform_Plain, Deform_Plain,     Deform_Plain,
@@ -20,10 +22,6 @@ const DeformRoutine DeformRoutineTable[7] = {
 
 namespace {
 constexpr int kLines = 224;
-
-int16_t Whole(int32_t fixed) {
-    return int16_t(fixed >> 16);
-}
 
 int32_t WrapAdd(int32_t a, int32_t b) {
     return int32_t(uint32_t(a) + uint32_t(b));
@@ -34,7 +32,7 @@ int32_t WrapAdd(int32_t a, int32_t b) {
 void MoveLayer(int32_t& camera, int32_t share, uint8_t& mark, uint16_t& flags) {
     const int32_t old = camera;
     camera = WrapAdd(camera, int32_t(CameraDeltaX) * share);
-    if ((Whole(camera) & 0x10) == mark) {
+    if ((Fixed_Whole(camera) & 0x10) == mark) {
         mark ^= 0x10;
         flags |= camera < old ? 1 : 2;
     }
@@ -42,8 +40,8 @@ void MoveLayer(int32_t& camera, int32_t share, uint8_t& mark, uint16_t& flags) {
 } // namespace
 
 void Deform_Plain() {
-    const int16_t a = int16_t(-Whole(CameraX));
-    const int16_t b = int16_t(-Whole(Bg1CameraX));
+    const int16_t a = int16_t(-Fixed_Whole(CameraX));
+    const int16_t b = int16_t(-Fixed_Whole(Bg1CameraX));
     for (int line = 0; line < kLines; ++line) {
         HScrollBuffer[line].plane_a = a;
         HScrollBuffer[line].plane_b = b;
@@ -55,12 +53,12 @@ void Deform_FirstZone() {
     MoveLayer(Bg2CameraX, 128, Bg2EdgeMarkX, Bg2RedrawFlags); // half of it
 
     // The background sinks by one line for every 32 pixels the camera descends.
-    int16_t v = int16_t(32 - ((Whole(CameraY) >> 5) & 63));
+    int16_t v = int16_t(32 - ((Fixed_Whole(CameraY) >> 5) & 63));
     if (v < 0) v = 0;
     VScrollB = v;
 
     // The title screen keeps its emblem on plane A still.
-    const int16_t a = GameMode == 1 ? 0 : int16_t(-Whole(CameraX));
+    const int16_t a = GameMode == 1 ? 0 : int16_t(-Fixed_Whole(CameraX));
 
     // The offsets run freely for as long as the level lasts and wrap like the
     // machine's 32-bit registers (band 1 after about nine minutes).
@@ -68,8 +66,8 @@ void Deform_FirstZone() {
     DeformBandScroll2 = WrapAdd(DeformBandScroll2, 0xC000);
     DeformBandScroll3 = WrapAdd(DeformBandScroll3, 0x8000);
 
-    const int16_t bg3 = Whole(Bg3CameraX);
-    const int16_t bg2 = Whole(Bg2CameraX);
+    const int16_t bg3 = Fixed_Whole(Bg3CameraX);
+    const int16_t bg2 = Fixed_Whole(Bg2CameraX);
     struct Band {
         int lines;
         int16_t value;
@@ -77,9 +75,9 @@ void Deform_FirstZone() {
     // Bands from the top: three drifting cloud bands, the far layer, the near layer.
     // The first band shrinks as v grows so the boundaries stay on the same picture rows.
     const Band bands[5] = {
-        {32 - v, int16_t(-(Whole(DeformBandScroll1) + bg3))},
-        {16, int16_t(-(Whole(DeformBandScroll2) + bg3))},
-        {16, int16_t(-(Whole(DeformBandScroll3) + bg3))},
+        {32 - v, int16_t(-(Fixed_Whole(DeformBandScroll1) + bg3))},
+        {16, int16_t(-(Fixed_Whole(DeformBandScroll2) + bg3))},
+        {16, int16_t(-(Fixed_Whole(DeformBandScroll3) + bg3))},
         {48, int16_t(-bg3)},
         {40, int16_t(-bg2)},
     };
@@ -92,10 +90,10 @@ void Deform_FirstZone() {
     }
     // The last v + 72 lines speed up from the near layer to the foreground over 104 lines.
     int32_t s = Bg2CameraX;
-    const int32_t step = ((int32_t(Whole(CameraX)) - bg2) * 256 / 104) * 256;
+    const int32_t step = ((int32_t(Fixed_Whole(CameraX)) - bg2) * 256 / 104) * 256;
     for (; line < kLines; ++line) {
         HScrollBuffer[line].plane_a = a;
-        HScrollBuffer[line].plane_b = int16_t(-Whole(s));
+        HScrollBuffer[line].plane_b = int16_t(-Fixed_Whole(s));
         s = WrapAdd(s, step);
     }
 }

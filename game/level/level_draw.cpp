@@ -2,24 +2,22 @@
 // along a plane row or column, whole planes and the first zone's banded background.
 #include "game/level/level_draw.h"
 
+#include "assets/format/bytes.h"
 #include "game/level/camera.h"
 #include "game/level/level_load.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 #include "vdp/vdp.h"
 
-uint16_t FgRedrawFlags;
-uint16_t Bg2RedrawFlags;
-uint16_t Bg3RedrawFlags;
+LEVEL_RAM uint16_t FgRedrawFlags;
+LEVEL_RAM uint16_t Bg2RedrawFlags;
+LEVEL_RAM uint16_t Bg3RedrawFlags;
 
 const uint8_t FirstZoneBgRowSources[16] = {0, 0, 0, 0, 6, 6, 6, 4, 4, 4, 0, 0, 0, 0, 0, 0};
 
 namespace {
 constexpr int kPlaneRowBytes = 128;    // 64 cells of 2 bytes
 constexpr uint32_t kPlaneBytes = 4096; // 64 × 32 cells
-
-uint16_t ReadBig16(const uint8_t* p) {
-    return uint16_t(p[0] << 8 | p[1]);
-}
 
 void WriteCell(uint32_t vram, uint16_t word) {
     VDP_SeekVRAM(vram);
@@ -32,10 +30,10 @@ uint16_t FetchChunkWord(const uint8_t* layer, uint16_t x, uint16_t y, const uint
     const uint8_t cell = layer[((y >> 8) & 7) * kLayoutRowBytes + ((x >> 8) & 63)] & 0x7F;
     if (cell == 0) {
         *block = BlockTable;
-        return ReadBig16(ChunkTable);
+        return Bytes_ReadBE16(ChunkTable);
     }
     const uint8_t* chunk = ChunkTable + (cell - 1) * zones::kChunkBytes;
-    const uint16_t word = ReadBig16(chunk + (((y >> 4) & 15) * 16 + ((x >> 4) & 15)) * 2);
+    const uint16_t word = Bytes_ReadBE16(chunk + (((y >> 4) & 15) * 16 + ((x >> 4) & 15)) * 2);
     *block = BlockTable + (word & kChunkBlockMask) * zones::kBlockBytes;
     return word;
 }
@@ -52,7 +50,7 @@ void Level_DrawBlock(uint16_t chunk_word, const uint8_t* block, uint32_t vram) {
     const int swap = ((mirror & kChunkMirrorX) ? 1 : 0) | ((mirror & kChunkMirrorY) ? 2 : 0);
     for (int cell = 0; cell < 4; ++cell)
         WriteCell(vram + kCellOffset[cell],
-                  uint16_t(ReadBig16(block + 2 * (cell ^ swap)) ^ mirror));
+                  uint16_t(Bytes_ReadBE16(block + 2 * (cell ^ swap)) ^ mirror));
 }
 
 void Level_DrawBlockRow(uint32_t plane_base, uint32_t offset, int16_t x, int16_t y, int16_t dx,

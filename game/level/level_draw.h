@@ -3,10 +3,11 @@
 // pixel (x, y) lands on the plane at x mod 512, y mod 256. At level start both planes
 // are drawn whole; afterwards only the edge strips that the cameras request.
 #pragma once
+#include "platform/vram_map.h"
 #include <cstdint>
 
-constexpr uint32_t kPlaneABase = 0xC000;
-constexpr uint32_t kPlaneBBase = 0xE000;
+constexpr uint32_t kPlaneABase = kVramPlaneA;
+constexpr uint32_t kPlaneBBase = kVramPlaneB;
 
 // Redraw requests raised by the camera and the deformation, cleared as drawn.
 // FgRedrawFlags: bit 0 top row, 1 bottom row, 2 left column, 3 right column.

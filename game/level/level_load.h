@@ -5,16 +5,14 @@
 #include <cstdint>
 
 #include "assets/data/zone_tables.h"
+#include "assets/format/level_format.h"
 
 constexpr int kLayoutRows = 8;       // chunk rows of a layout
 constexpr int kLayoutRowBytes = 128; // 64 foreground cells, then 64 background cells
 constexpr int kLayoutBgColumn = 64;  // first background cell of a layout row
 constexpr int kLayoutBytes = kLayoutRows * kLayoutRowBytes;
 
-// Chunk words: block number, mirrors and solidity.
-constexpr uint16_t kChunkBlockMask = 0x03FF;
-constexpr uint16_t kChunkMirrorX = 0x0800;
-constexpr uint16_t kChunkMirrorY = 0x1000;
+// Chunk words (kChunkBlockMask, kChunkMirrorX, ...) are in assets/format/level_format.h.
 
 // Row r, bytes 0..63: foreground chunk ids; bytes 64..127: background chunk ids.
 // Bit 7 of a cell is the alternate-path flag; drawing ignores it.

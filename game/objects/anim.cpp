@@ -2,6 +2,7 @@
 // frame per object. The state (script position, countdown) lives in the slot.
 #include "game/objects/anim.h"
 
+#include "assets/format/bytes.h"
 #include "game/objects/object.h"
 
 void Anim_Step(ObjectSlot* slot, const uint8_t* table) {
@@ -15,7 +16,7 @@ void Anim_Step(ObjectSlot* slot, const uint8_t* table) {
 
     // The offset index is a byte: animation numbers run 0..127.
     const uint8_t index = static_cast<uint8_t>(2 * slot->anim);
-    const uint8_t* script = table + (table[index] << 8 | table[index + 1]);
+    const uint8_t* script = table + Bytes_ReadBE16(table + index);
     slot->frame_time = static_cast<int8_t>(script[0]);
     const uint8_t* steps = script + 1;
 
@@ -36,12 +37,12 @@ void Anim_Step(ObjectSlot* slot, const uint8_t* table) {
     case kAnimClearRoutine2: slot->routine2 = 0; return;
     case kAnimNextRoutine2: slot->routine2 = static_cast<uint8_t>(slot->routine2 + 2); return;
     default:
-        if (step >= 0x80) return;
+        if (step >= kAnimFirstCommand) return;
         break;
     }
 
     // The script's flips combine with the object's own facing and vertical mirroring.
-    slot->frame = step & 0x1F;
+    slot->frame = step & kAnimFrameMask;
     slot->render = (slot->render & ~(kRenderXFlip | kRenderYFlip)) |
                    (((step >> 5) ^ slot->status) & (kRenderXFlip | kRenderYFlip));
     ++slot->anim_frame;

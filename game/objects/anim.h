@@ -1,17 +1,12 @@
 // Animation scripts: an object names a script in anim and steps it once per frame;
 // the step writes the mapping frame and the flip bits the sprite builder draws.
 #pragma once
+#include "assets/format/anim_script.h"
 #include <cstdint>
 
 struct ObjectSlot;
 
-// Script commands (bytes of 0x80 and above in a script).
-constexpr uint8_t kAnimLoop = 0xFF;          // continue with the first step
-constexpr uint8_t kAnimBack = 0xFE;          // operand n: go back n steps and show that step
-constexpr uint8_t kAnimSwitch = 0xFD;        // operand a: switch to animation a next call
-constexpr uint8_t kAnimNextRoutine = 0xFC;   // routine += 2
-constexpr uint8_t kAnimClearRoutine2 = 0xFB; // routine2 = 0
-constexpr uint8_t kAnimNextRoutine2 = 0xFA;  // routine2 += 2
+// The script format and its command bytes (kAnimLoop, ...): assets/format/anim_script.h.
 
 // Advances the slot's animation by one frame. The table is compiled-in bytes: a
 // big-endian 16-bit offset per animation counted from the table's start; each script

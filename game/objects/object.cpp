@@ -2,12 +2,16 @@
 // routines objects use to be drawn, removed and created.
 #include "game/objects/object.h"
 
+#include <cassert>
+
+#include "assets/format/fixed.h"
 #include "game/level/camera.h"
 #include "game/level/object_place.h"
+#include "platform/game_ram.h"
 
-ObjectSlot ObjectTable[kObjectSlotCount];
-DisplayLevel DisplayQueue[kDisplayLevels];
-int32_t ObjRunCounter;
+LEVEL_RAM ObjectSlot ObjectTable[kObjectSlotCount];
+LEVEL_RAM DisplayLevel DisplayQueue[kDisplayLevels];
+GAME_RAM int32_t ObjRunCounter;
 
 // The player's routines from this one on: dying, then waiting for the restart.
 constexpr uint8_t kPlayerRoutineDying = 6;
@@ -16,7 +20,10 @@ static void Obj_RunRange(int first, int end) {
     ObjRunCounter = end - 1 - first;
     for (int i = first; i < end; ++i, --ObjRunCounter) {
         ObjectSlot* slot = &ObjectTable[i];
-        if (slot->id != 0) ObjectDispatchTable[slot->id](slot);
+        if (slot->id == 0) continue;
+        // Ids above 140 are never created; a debug build stops on one at once.
+        assert(slot->id < kObjectIdCount);
+        ObjectDispatchTable[slot->id](slot);
     }
 }
 
@@ -51,7 +58,7 @@ void Obj_Unload(ObjectSlot* slot) {
 void Obj_DisplayOrUnload(ObjectSlot* slot) {
     // Both sides rounded to 128-pixel columns; an object left of the camera's
     // column wraps to a large unsigned distance and goes as well.
-    const uint16_t camera_x = static_cast<uint16_t>(static_cast<uint32_t>(CameraX) >> 16);
+    const uint16_t camera_x = static_cast<uint16_t>(Fixed_Whole(CameraX));
     const uint16_t column = static_cast<uint16_t>(camera_x - 128) & 0xFF80;
     const uint16_t distance =
         static_cast<uint16_t>((static_cast<uint16_t>(slot->x_pos()) & 0xFF80) - column);

@@ -3,6 +3,7 @@
 // lists that the sprite builder drains, and the small routines every object uses to
 // be drawn, to remove itself and to create other objects.
 #pragma once
+#include "assets/format/fixed.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -68,14 +69,14 @@ struct ObjectSlot {
 
     // The halves of the 16.16 positions. The pixel part is a signed 16-bit value
     // and wraps like one.
-    int16_t x_pos() const { return static_cast<int16_t>(static_cast<uint32_t>(x) >> 16); }
-    int16_t y_pos() const { return static_cast<int16_t>(static_cast<uint32_t>(y) >> 16); }
-    uint16_t x_sub() const { return static_cast<uint16_t>(x); }
-    uint16_t y_sub() const { return static_cast<uint16_t>(y); }
-    void set_x_pos(int16_t v) { x = Join(v, x_sub()); }
-    void set_y_pos(int16_t v) { y = Join(v, y_sub()); }
-    void set_x_sub(uint16_t v) { x = Join(x_pos(), v); }
-    void set_y_sub(uint16_t v) { y = Join(y_pos(), v); }
+    int16_t x_pos() const { return Fixed_Whole(x); }
+    int16_t y_pos() const { return Fixed_Whole(y); }
+    uint16_t x_sub() const { return Fixed_Sub(x); }
+    uint16_t y_sub() const { return Fixed_Sub(y); }
+    void set_x_pos(int16_t v) { x = Fixed_Join(v, x_sub()); }
+    void set_y_pos(int16_t v) { y = Fixed_Join(v, y_sub()); }
+    void set_x_sub(uint16_t v) { x = Fixed_Join(x_pos(), v); }
+    void set_y_sub(uint16_t v) { y = Fixed_Join(y_pos(), v); }
 
     // Screen-space objects (render bits 2-3 clear) keep sprite coordinates in x:
     // 128 is the left (top) screen edge.
@@ -87,11 +88,6 @@ struct ObjectSlot {
     // Written by object placement; the kind decides what it means.
     uint8_t& subtype() { return scratch[2]; }
     uint8_t subtype() const { return scratch[2]; }
-
-  private:
-    static int32_t Join(int16_t high, uint16_t low) {
-        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(high)) << 16 | low);
-    }
 };
 
 // A named field inside the scratch bytes. Reads and writes copy bytes, so a kind may
@@ -159,7 +155,7 @@ struct DisplayLevel {
 
 extern ObjectSlot ObjectTable[kObjectSlotCount];
 extern DisplayLevel DisplayQueue[kDisplayLevels];
-// Routines by object id (object_kinds.cpp); entry 0 is never run. Constant during
+// Routines by object id (game/object_kinds.cpp); entry 0 is never run. Constant during
 // play; only tests put probe routines in.
 extern std::array<ObjectRoutine, kObjectIdCount> ObjectDispatchTable;
 // While a slot's routine runs: how many slots follow it in the current pass.

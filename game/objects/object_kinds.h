@@ -1,5 +1,5 @@
 // Object ids: the numbers placement lists and creators write into a slot's id, each
-// selecting a routine in ObjectDispatchTable (object_kinds.cpp). Every id from 2 to
+// selecting a routine in ObjectDispatchTable (game/object_kinds.cpp). Every id from 2 to
 // 140 without a routine of its own unloads itself on its first run.
 #pragma once
 #include <cstdint>

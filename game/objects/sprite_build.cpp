@@ -2,6 +2,8 @@
 // every entry linked to the next, the chain ended by an empty entry or at 80 entries.
 #include "game/objects/sprite_build.h"
 
+#include "assets/format/bytes.h"
+#include "assets/format/fixed.h"
 #include "game/level/camera.h"
 #include "game/objects/object.h"
 #include "platform/frame_interrupt.h"
@@ -25,14 +27,6 @@ constexpr int kCullRight = 398;                  // sx - width_px must stay left
 constexpr int kCullTop = -32, kCullBottom = 255; // sy range that is drawn, inclusive
 constexpr int kSpriteOrigin = 128;               // sprite coordinate of the screen edge
 
-int16_t PixelPart(int32_t fixed) {
-    return static_cast<int16_t>(static_cast<uint32_t>(fixed) >> 16);
-}
-
-uint16_t ReadBigEndian16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] << 8 | p[1]);
-}
-
 // Appends the pieces of one mapping frame at entry `count`; stops at the 80th entry.
 void Sprite_AddPieces(int& count, int16_t left, int16_t top, uint32_t flips, uint16_t art_tile,
                       const uint8_t* piece, int piece_count) {
@@ -40,10 +34,10 @@ void Sprite_AddPieces(int& count, int16_t left, int16_t top, uint32_t flips, uin
          --piece_count, piece += kMappingPieceBytes) {
         const int dy = static_cast<int8_t>(piece[0]);
         const uint8_t size = piece[1];
-        const uint16_t pattern = ReadBigEndian16(piece + 2);
+        const uint16_t pattern = Bytes_ReadBE16(piece + 2);
         const int dx = static_cast<int8_t>(piece[4]);
-        const int height_px = 8 * ((size & 3) + 1);
-        const int width_px = 8 * (((size >> 2) & 3) + 1);
+        const int height_px = 8 * Mapping_HeightCells(size);
+        const int width_px = 8 * Mapping_WidthCells(size);
 
         uint16_t tile = static_cast<uint16_t>(art_tile + pattern);
         // A flipped object flips each piece about the object's position and toggles
@@ -84,8 +78,8 @@ void Sprite_BuildTable() {
                 left = slot->screen_x();
                 top = slot->screen_y();
             } else {
-                const int16_t sx = static_cast<int16_t>(slot->x_pos() - PixelPart(*camera.x));
-                const int16_t sy = static_cast<int16_t>(slot->y_pos() - PixelPart(*camera.y));
+                const int16_t sx = static_cast<int16_t>(slot->x_pos() - Fixed_Whole(*camera.x));
+                const int16_t sy = static_cast<int16_t>(slot->y_pos() - Fixed_Whole(*camera.y));
                 if (sx + slot->width_px < kCullLeftMargin || sx - slot->width_px >= kCullRight)
                     continue;
                 if (sy < kCullTop || sy > kCullBottom) continue;
@@ -93,8 +87,7 @@ void Sprite_BuildTable() {
                 top = static_cast<int16_t>(sy + kSpriteOrigin);
             }
 
-            const uint8_t* frame =
-                slot->mappings + ReadBigEndian16(slot->mappings + 2 * slot->frame);
+            const uint8_t* frame = Mapping_Frame(slot->mappings, slot->frame);
             Sprite_AddPieces(count, left, top, slot->render & (kRenderXFlip | kRenderYFlip),
                              slot->art_tile, frame + 1, frame[0]);
             slot->render |= kRenderOnScreen;

@@ -5,9 +5,10 @@
 
 #include "assets/data/collision_shapes.h"
 #include "game/level/level_load.h"
+#include "platform/game_ram.h"
 
-uint8_t PrimaryAngle;
-uint8_t SecondaryAngle;
+LEVEL_RAM uint8_t PrimaryAngle;
+LEVEL_RAM uint8_t SecondaryAngle;
 
 namespace {
 

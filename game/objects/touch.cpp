@@ -3,6 +3,8 @@
 // then nothing can be touched and Touch_Check has nothing to compare.
 #include "game/objects/touch.h"
 
-uint16_t EnemyChain;
+#include "platform/game_ram.h"
+
+LEVEL_RAM uint16_t EnemyChain;
 
 void Touch_Check(ObjectSlot*) {}

@@ -2,11 +2,13 @@
 // the next row of a four-row table, so the four colours appear to flow along.
 #include "game/palette/cycle.h"
 
+#include "assets/format/bytes.h"
 #include "game/palette/palette.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 
-int16_t PaletteCycleTimer;
-uint16_t PaletteCycleStep;
+LEVEL_RAM int16_t PaletteCycleTimer;
+LEVEL_RAM uint16_t PaletteCycleStep;
 
 // Row k is the base colours rotated right by k places.
 const uint8_t TitleCycleTable[kCycleRows * kCycleColours * 2] = {
@@ -29,7 +31,7 @@ void CycleStep(const uint8_t* table) {
     ++PaletteCycleStep;
     const uint8_t* row = table + (PaletteCycleStep & 3) * kCycleColours * 2;
     for (int i = 0; i < kCycleColours; ++i)
-        Palette[kCycleFirstColour + i] = static_cast<uint16_t>((row[2 * i] << 8) | row[2 * i + 1]);
+        Palette[kCycleFirstColour + i] = Bytes_ReadBE16(row + 2 * i);
 }
 } // namespace
 

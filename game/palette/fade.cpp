@@ -6,8 +6,9 @@
 #include "assets/art_queue.h"
 #include "game/palette/palette.h"
 #include "platform/frame_interrupt.h"
+#include "platform/game_ram.h"
 
-ColourRange FadeRange;
+GAME_RAM ColourRange FadeRange;
 
 namespace {
 // Blue, green and red levels of a colour word.

@@ -2,8 +2,10 @@
 // the frame routines upload. Game_ResetVideo clears them all to black.
 #include "game/palette/palette.h"
 
-uint16_t Palette[kPaletteColours];
-uint16_t PaletteTarget[kPaletteColours];
-uint16_t PaletteAlt[kPaletteColours];
-uint16_t PaletteAltTarget[kPaletteColours];
-uint8_t PaletteAltSelect;
+#include "platform/game_ram.h"
+
+GAME_RAM uint16_t Palette[kPaletteColours];
+GAME_RAM uint16_t PaletteTarget[kPaletteColours];
+GAME_RAM uint16_t PaletteAlt[kPaletteColours];
+GAME_RAM uint16_t PaletteAltTarget[kPaletteColours];
+LEVEL_RAM uint8_t PaletteAltSelect;

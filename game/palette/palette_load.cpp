@@ -1,5 +1,6 @@
 // The palette loaders: copy one colour set of the palette table into a buffer, swapping
 // the big-endian words of the game data into host order.
+#include "assets/format/bytes.h"
 #include "game/palette/palette.h"
 
 namespace {
@@ -10,7 +11,7 @@ void LoadInto(uint16_t* buffer, int32_t number) {
     const uint8_t* in = entry.source;
     uint16_t* out = buffer + (entry.destination - Palette);
     for (uint64_t i = 0; i < entry.count; ++i, in += 2)
-        out[i] = static_cast<uint16_t>((in[0] << 8) | in[1]);
+        out[i] = Bytes_ReadBE16(in);
 }
 } // namespace
 

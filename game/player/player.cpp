@@ -9,20 +9,33 @@
 #include "game/level/level_load.h"
 #include "game/level/level_mode.h"
 #include "game/objects/motion.h"
+#include "game/objects/object_kind.h"
 #include "game/objects/object_kinds.h"
 #include "game/objects/terrain.h"
 #include "game/objects/touch.h"
 #include "game/screens/title_counters.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 #include "platform/input.h"
 
-uint8_t PlayerInputHeld;
-uint8_t PlayerInputPressed;
-int16_t PlayerTopSpeed;
-int16_t PlayerAcceleration;
-int16_t PlayerDeceleration;
+LEVEL_RAM uint8_t PlayerInputHeld;
+LEVEL_RAM uint8_t PlayerInputPressed;
+LEVEL_RAM int16_t PlayerTopSpeed;
+LEVEL_RAM int16_t PlayerAcceleration;
+LEVEL_RAM int16_t PlayerDeceleration;
 
 namespace {
+
+constexpr ObjectKind kPlayer = {
+    .mappings = PlayerMappings,
+    .art_tile = kPlayerArtTile,
+    .render = kRenderCamera,
+    .priority = 2,
+    .width_px = 24,
+    .x_radius = kPlayerXRadius,
+    .y_radius = kPlayerYRadius,
+    .touch_type = 0,
+};
 
 constexpr uint16_t kRestartDelay = 60;   // frames from falling off the screen to the restart
 constexpr uint16_t kFallOffLock = 30;    // frames without steering after sliding off a wall
@@ -33,21 +46,12 @@ constexpr int32_t kGameOverArtList = 3;
 
 constexpr uint32_t kStatusClearedByLanding = kStatusAirborne | kStatusRollJump | kStatusPushing;
 
-// Out of the ball: standing radii, and the centre moves up by the difference of the
-// two heights so the feet stay where they were.
-void Unroll(ObjectSlot* slot) {
-    slot->status &= ~kStatusRolling;
-    slot->x_radius = kPlayerXRadius;
-    slot->y_radius = kPlayerYRadius;
-    slot->set_y_pos(int16_t(slot->y_pos() - 5));
-}
-
 // What a hit and a death share: out of the air state flags and the ball, the jump
 // and the enemy chain ended, and airborne again.
 void LeaveGround(ObjectSlot* slot) {
     slot->status &= ~kStatusClearedByLanding;
     if (slot->status & kStatusRolling) {
-        Unroll(slot);
+        Player_Uncurl(slot);
     }
     PlayerVars(*slot).jumping = 0;
     EnemyChain = 0;
@@ -55,6 +59,23 @@ void LeaveGround(ObjectSlot* slot) {
 }
 
 } // namespace
+
+// The ball's centre lies 5 px lower than the standing player's (radii 14 and 19), so
+// the feet stay where they are.
+void Player_Curl(ObjectSlot* slot) {
+    slot->status |= kStatusRolling;
+    slot->x_radius = kPlayerRollXRadius;
+    slot->y_radius = kPlayerRollYRadius;
+    slot->set_y_pos(int16_t(slot->y_pos() + 5));
+    slot->anim = kPlayerAnimRoll;
+}
+
+void Player_Uncurl(ObjectSlot* slot) {
+    slot->status &= ~kStatusRolling;
+    slot->x_radius = kPlayerXRadius;
+    slot->y_radius = kPlayerYRadius;
+    slot->set_y_pos(int16_t(slot->y_pos() - 5));
+}
 
 int Player_Hurt(ObjectSlot* slot, ObjectSlot* hurter) {
     PlayerVars vars(*slot);
@@ -93,7 +114,7 @@ int Player_Kill(ObjectSlot* slot) {
 void Player_ResetOnLanding(ObjectSlot* slot) {
     slot->status &= ~kStatusClearedByLanding;
     if (slot->status & kStatusRolling) {
-        Unroll(slot);
+        Player_Uncurl(slot);
         slot->anim = kPlayerAnimWalk;
     }
     PlayerVars(*slot).jumping = 0;
@@ -132,15 +153,11 @@ void CheckActSkip() {
     }
 }
 
+// The position is set by the level mode before the first run.
 void Start(ObjectSlot* slot) {
-    slot->render = kRenderCamera;
-    slot->mappings = PlayerMappings;
-    slot->art_tile = kPlayerArtTile;
+    Obj_SetUpKind(slot, kPlayer);
+    slot->render = kRenderCamera; // the level's flips do not apply to the player
     slot->routine = kPlayerRoutineControl;
-    slot->x_radius = kPlayerXRadius;
-    slot->y_radius = kPlayerYRadius;
-    slot->priority = 2;
-    slot->width_px = 24;
     PlayerTopSpeed = 0x600;
     PlayerAcceleration = 0xC;
     PlayerDeceleration = 0x80;
@@ -208,11 +225,7 @@ void SwitchPath(ObjectSlot* slot) {
     const uint8_t b = LevelLayout[((y >> 8) & 7) * kLayoutRowBytes + ((x >> 8) & 63)];
     if (b == LoopChunkIds[2] || b == LoopChunkIds[3]) {
         if (!(slot->status & kStatusRolling)) {
-            slot->status |= kStatusRolling;
-            slot->x_radius = kPlayerRollXRadius;
-            slot->y_radius = kPlayerRollYRadius;
-            slot->set_y_pos(int16_t(y + 5));
-            slot->anim = kPlayerAnimRoll;
+            Player_Curl(slot);
             if (slot->ground_vel == 0) slot->ground_vel = kTunnelSpeed;
         }
         return;
@@ -253,6 +266,13 @@ void Control(ObjectSlot* slot) {
     Player_LoadFrameArt(slot);
 }
 
+// The hurt and dying states' last steps: always shown, never flashing.
+void AnimateAndShow(ObjectSlot* slot) {
+    Player_Animate(slot);
+    Player_LoadFrameArt(slot);
+    Obj_Display(slot);
+}
+
 void Hurt(ObjectSlot* slot) {
     Obj_Move(slot);
     slot->y_vel = int16_t(slot->y_vel + 0x30);
@@ -268,9 +288,7 @@ void Hurt(ObjectSlot* slot) {
         }
     }
     Player_CheckBoundaries(slot);
-    Player_Animate(slot);
-    Player_LoadFrameArt(slot);
-    Obj_Display(slot);
+    AnimateAndShow(slot);
 }
 
 void Dying(ObjectSlot* slot) {
@@ -293,9 +311,7 @@ void Dying(ObjectSlot* slot) {
         }
     }
     Obj_MoveWithGravity(slot);
-    Player_Animate(slot);
-    Player_LoadFrameArt(slot);
-    Obj_Display(slot);
+    AnimateAndShow(slot);
 }
 
 // Invisible until the restart; after the last life the game-over words take over.

@@ -5,13 +5,16 @@
 #include <cstdint>
 
 #include "game/objects/object.h"
+#include "platform/vram_map.h"
 
 // The player's routine numbers.
-constexpr uint8_t kPlayerRoutineStart = 0;
-constexpr uint8_t kPlayerRoutineControl = 2;
-constexpr uint8_t kPlayerRoutineHurt = 4;    // thrown back after a hit
-constexpr uint8_t kPlayerRoutineDying = 6;   // falling off the screen
-constexpr uint8_t kPlayerRoutineWaiting = 8; // invisible, counting down to the restart
+enum PlayerRoutine : uint8_t {
+    kPlayerRoutineStart = 0,
+    kPlayerRoutineControl = 2,
+    kPlayerRoutineHurt = 4,    // thrown back after a hit
+    kPlayerRoutineDying = 6,   // falling off the screen
+    kPlayerRoutineWaiting = 8, // invisible, counting down to the restart
+};
 
 // Pad bits as the player reads them in PlayerInputHeld / PlayerInputPressed.
 constexpr uint8_t kPlayerInputUp = 0x01;
@@ -43,7 +46,9 @@ constexpr uint8_t kPlayerAnimSpring = 16;
 constexpr uint8_t kPlayerAnimDeath = 24;
 constexpr uint8_t kPlayerAnimHurt = 26;
 
-constexpr uint16_t kPlayerArtTile = 0x0780; // the patterns at VRAM 0xF000
+// The current frame's patterns, which the level frame routine uploads.
+constexpr uint16_t kPlayerArtTile = VramMap_ArtTile(kVramPlayerArt);
+static_assert(kPlayerArtTile == 0x0780);
 constexpr uint16_t kPlayerInvulnFrames = 120;
 
 // The player's scratch fields. Byte 2 (the placement subtype) is left alone.
@@ -83,6 +88,11 @@ int Player_Kill(ObjectSlot* slot);
 void Player_ResetOnLanding(ObjectSlot* slot);
 // Keeps the player between the left and right limits and kills it below the bottom.
 void Player_CheckBoundaries(ObjectSlot* slot);
+
+// Into the ball (rolling radii, the roll animation) and out of it (standing radii);
+// the centre moves so that the feet stay where they are.
+void Player_Curl(ObjectSlot* slot);
+void Player_Uncurl(ObjectSlot* slot);
 
 // Movement physics (player_physics.cpp), in the order the control state calls them.
 // Starts a jump when a jump button was pressed and the head has room; true when it

@@ -9,8 +9,9 @@
 #include "game/objects/anim.h"
 #include "game/player/player.h"
 #include "platform/frame_interrupt.h"
+#include "platform/game_ram.h"
 
-uint8_t PlayerLastArtFrame;
+LEVEL_RAM uint8_t PlayerLastArtFrame; // the level start clears it
 
 namespace {
 
@@ -27,6 +28,19 @@ const uint8_t* Script(uint8_t anim) {
 // Steps per speed: (limit - speed) >> shift extra frames per step, none at or past the limit.
 int8_t SpeedTime(int32_t limit, int32_t speed, int shift) {
     return limit - speed < 0 ? int8_t(0) : int8_t((limit - speed) >> shift);
+}
+
+// The speed-driven animations step one of several scripts (walk or run, roll or fast
+// roll, push) with the position of whichever they stepped last, and the scripts differ
+// in length: a position past this script's closing command is taken as that command,
+// so the script starts over instead of reading the bytes that follow it.
+void StepSpeedScript(ObjectSlot* slot, const uint8_t* script) {
+    const uint8_t* steps = script + 1;
+    uint8_t end = 0;
+    while (steps[end] < 0x80)
+        ++end;
+    if (slot->anim_frame > end) slot->anim_frame = end;
+    Player_AnimStep(slot, script);
 }
 
 void SetFlips(ObjectSlot* slot, uint32_t flips) {
@@ -82,28 +96,20 @@ void Player_Animate(ObjectSlot* slot) {
             uint8_t k = (r >> 4) & 6;
             if (s < kRunSpeed) k = uint8_t(k + k / 2); // walking sets hold 6 frames, running 4
             slot->frame_time = SpeedTime(0x800, s, 8);
-            const uint8_t* steps = Script(s >= kRunSpeed ? kPlayerAnimRun : kPlayerAnimWalk);
-            // The walking and running scripts share anim_frame but not their length: a
-            // step carried over from the longer one would read past the shorter one's
-            // end marker into the next script, so it starts that script again.
-            uint8_t end = 0;
-            while (steps[1 + end] < 0x80)
-                ++end;
-            if (slot->anim_frame > end) slot->anim_frame = 0;
-            Player_AnimStep(slot, steps);
+            StepSpeedScript(slot, Script(s >= kRunSpeed ? kPlayerAnimRun : kPlayerAnimWalk));
             slot->frame = uint8_t(slot->frame + 2 * k);
             return;
         }
     } else if (script[0] == kMarkerRoll) {
         slot->frame_time = SpeedTime(0x400, s, 8);
         SetFlips(slot, facing);
-        Player_AnimStep(slot, Script(s >= kRunSpeed ? kPlayerAnimFastRoll : kPlayerAnimRoll));
+        StepSpeedScript(slot, Script(s >= kRunSpeed ? kPlayerAnimFastRoll : kPlayerAnimRoll));
         return;
     }
     // Pushing, and walking into something.
     slot->frame_time = SpeedTime(0x800, s, 6);
     SetFlips(slot, facing);
-    Player_AnimStep(slot, Script(kPlayerAnimPush));
+    StepSpeedScript(slot, Script(kPlayerAnimPush));
 }
 
 void Player_LoadFrameArt(ObjectSlot* slot) {

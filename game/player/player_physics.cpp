@@ -196,11 +196,7 @@ bool Player_Jump(ObjectSlot* slot) {
     slot->x_radius = kPlayerXRadius;
     slot->y_radius = kPlayerYRadius;
     if (!(slot->status & kStatusRolling)) {
-        slot->set_y_pos(int16_t(slot->y_pos() + 5));
-        slot->status |= kStatusRolling;
-        slot->x_radius = kPlayerRollXRadius;
-        slot->y_radius = kPlayerRollYRadius;
-        slot->anim = kPlayerAnimRoll;
+        Player_Curl(slot);
     } else {
         // A jump out of a roll keeps the standing radii and gives no air control.
         slot->status |= kStatusRollJump;
@@ -247,11 +243,7 @@ void Player_StartRoll(ObjectSlot* slot) {
         (PlayerInputHeld & (kPlayerInputDown | kPlayerInputLeft | kPlayerInputRight)) ==
             kPlayerInputDown &&
         !(slot->status & kStatusRolling)) {
-        slot->set_y_pos(int16_t(slot->y_pos() + 5));
-        slot->status |= kStatusRolling;
-        slot->x_radius = kPlayerRollXRadius;
-        slot->y_radius = kPlayerRollYRadius;
-        slot->anim = kPlayerAnimRoll;
+        Player_Curl(slot);
     }
 }
 
@@ -280,10 +272,7 @@ void Player_RollMove(ObjectSlot* slot) {
     }
     slot->ground_vel = Friction(slot->ground_vel, int16_t(PlayerAcceleration / 2));
     if (slot->ground_vel == 0) {
-        slot->status &= ~kStatusRolling;
-        slot->set_y_pos(int16_t(slot->y_pos() - 5));
-        slot->x_radius = kPlayerXRadius;
-        slot->y_radius = kPlayerYRadius;
+        Player_Uncurl(slot);
         slot->anim = kPlayerAnimStand;
     }
     int16_t s, c;

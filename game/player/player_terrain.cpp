@@ -64,20 +64,30 @@ void LandFalling(ObjectSlot* slot) {
     }
 }
 
+// Pushes the player's head out of a ceiling it has entered; false when there is none.
+// `a` gets the ceiling's angle.
+bool PushedOutOfCeiling(ObjectSlot* slot, uint8_t* a) {
+    int16_t far = 0, near = 0;
+    Terrain_CeilingPair(slot, &far, &near, a);
+    if (near >= 0) {
+        return false;
+    }
+    slot->set_y_pos(int16_t(slot->y_pos() - near));
+    return true;
+}
+
 // Moving sideways: the ceiling stops a rise; a floor found while not rising lands the
 // player with its horizontal speed.
 void CeilingThenFloor(ObjectSlot* slot) {
-    int16_t far = 0, near = 0;
     uint8_t a = 0;
-    Terrain_CeilingPair(slot, &far, &near, &a);
-    if (near < 0) {
-        slot->set_y_pos(int16_t(slot->y_pos() - near));
+    if (PushedOutOfCeiling(slot, &a)) {
         if (slot->y_vel < 0) slot->y_vel = 0;
         return;
     }
     if (slot->y_vel < 0) {
         return;
     }
+    int16_t far = 0, near = 0;
     Terrain_FloorPair(slot, &far, &near, &a);
     if (near < 0) {
         Land(slot, near, a);
@@ -87,13 +97,10 @@ void CeilingThenFloor(ObjectSlot* slot) {
 }
 
 void HitCeilingRising(ObjectSlot* slot) {
-    int16_t far = 0, near = 0;
     uint8_t a = 0;
-    Terrain_CeilingPair(slot, &far, &near, &a);
-    if (near >= 0) {
+    if (!PushedOutOfCeiling(slot, &a)) {
         return;
     }
-    slot->set_y_pos(int16_t(slot->y_pos() - near));
     if ((uint8_t(a + 0x20) & 0x40) == 0) {
         if (slot->y_vel < 0) slot->y_vel = 0;
         return;

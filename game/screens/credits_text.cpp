@@ -4,8 +4,11 @@
 #include <array>
 #include <string_view>
 
+#include "assets/format/mappings.h"
 #include "game/objects/object.h"
+#include "game/objects/object_kind.h"
 #include "game/screens/title.h"
+#include "platform/vram_map.h"
 
 namespace {
 // The letters of CreditsFont in order; letter k's four patterns start at 4 k.
@@ -40,7 +43,7 @@ constexpr int Letters(std::string_view text) {
 constexpr size_t MappingBytes() {
     size_t n = kFrameCount * 2;
     for (const Lines& l : kFrames)
-        n += 1 + 5 * size_t(Letters(l.top) + Letters(l.bottom));
+        n += 1 + kMappingPieceBytes * size_t(Letters(l.top) + Letters(l.bottom));
     return n;
 }
 
@@ -61,12 +64,9 @@ constexpr std::array<uint8_t, MappingBytes()> BuildMappings() {
             const int x0 = -8 * int(text.size());
             for (size_t i = 0; i < text.size(); ++i) {
                 if (text[i] == ' ') continue;
-                const uint16_t pattern = uint16_t(4 * kFontLetters.find(text[i]));
-                out[at++] = uint8_t(int8_t(y));
-                out[at++] = 0x05; // 2 x 2 cells
-                out[at++] = uint8_t(pattern >> 8);
-                out[at++] = uint8_t(pattern);
-                out[at++] = uint8_t(int8_t(x0 + 16 * int(i)));
+                const MappingPiece letter = {int8_t(x0 + 16 * int(i)), int8_t(y), 2, 2,
+                                             uint16_t(4 * kFontLetters.find(text[i]))};
+                Mapping_WritePiece(letter, [&](uint8_t b) { out[at++] = b; });
             }
         }
     }
@@ -79,20 +79,35 @@ static_assert(Letters("PRESENTED") == 9 && Letters("BY ZORVAN") == 8);
 
 const uint8_t* const CreditsTextMappings = kCreditsMappings.data();
 
+namespace {
+enum : uint8_t { kSetUp = 0, kShown = 2 };
+
+constexpr ObjectKind kCreditsText = {
+    .mappings = kCreditsMappings.data(),
+    .art_tile = VramMap_ArtTile(kVramCreditsFont), // where CreditsFont lies
+};
+static_assert(kCreditsText.art_tile == 0x00A6);
+
+constexpr int16_t kCentreX = 327; // the centre of the picture, sprite coordinates
+constexpr int16_t kCentreY = 240;
+constexpr uint8_t kShownFrame = 10; // PRESENTED BY ZORVAN
+
+void CreditsText_Show(ObjectSlot* slot) {
+    slot->routine = kShown;
+    slot->frame = kShownFrame;
+}
+} // namespace
+
 void CreditsText_Main(ObjectSlot* slot) {
     switch (slot->routine) {
-    case 0:
-        slot->set_screen_x(327); // the centre of the picture
-        slot->set_screen_y(240);
-        slot->mappings = CreditsTextMappings;
-        slot->routine = 2;
-        slot->art_tile = 0x00A6; // pattern 166, where the credits font lies
-        slot->frame = 10;
-        slot->render = 0;
-        slot->priority = 0;
+    case kSetUp:
+        Obj_SetUpKind(slot, kCreditsText);
+        slot->set_screen_x(kCentreX);
+        slot->set_screen_y(kCentreY);
+        CreditsText_Show(slot);
         Obj_Display(slot);
         return;
-    case 1: Obj_Display(slot); return;
+    case 1: Obj_Display(slot); return; // an odd routine nothing sets: display only
     default: return;
     }
 }

@@ -9,6 +9,7 @@
 #include "assets/art_queue.h"
 #include "assets/data/screens_data.h"
 #include "assets/decomp.h"
+#include "assets/format/bytes.h"
 #include "game/level/level_draw.h"
 #include "game/level/level_load.h"
 #include "game/objects/object.h"
@@ -17,11 +18,13 @@
 #include "game/palette/palette.h"
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 #include "platform/input.h"
+#include "platform/vram_map.h"
 #include "vdp/vdp.h"
 
-uint16_t IntroFrame;
-int16_t IntroBgScrollX;
+GAME_RAM uint16_t IntroFrame;
+GAME_RAM int16_t IntroBgScrollX;
 
 const uint16_t IntroPalette[64] = {
     // Line 0: blues, white and greys (small actors, text line, banner after the blink).
@@ -96,12 +99,9 @@ const uint16_t IntroPalette[64] = {
 
 namespace {
 
-constexpr uint32_t kActorArtVram = 0x0020;
-constexpr uint32_t kBigActorArtVram = 0x4000;
-constexpr uint32_t kRunnerArtVram = 0x8000;
-constexpr uint32_t kTextArtVram = 0x9000;
-constexpr uint32_t kTextRowVram = 0xCC12; // plane A row 24, column 9
-constexpr uint32_t kBannerVram = 0xC70E;  // plane A row 14, column 7
+constexpr uint32_t kTextRowVram = VramMap_PlaneCell(kVramPlaneA, 24, 9);
+constexpr uint32_t kBannerVram = VramMap_PlaneCell(kVramPlaneA, 14, 7);
+static_assert(kTextRowVram == 0xCC12 && kBannerVram == 0xC70E);
 constexpr int kBannerColumns = 35;
 constexpr int kBannerRows = 3;
 constexpr uint32_t kBigActorMapsOffset = 0x4000;
@@ -114,8 +114,7 @@ constexpr int kBigActorSlot = 4;
 constexpr int kRunnerSlot = 5;
 
 uint16_t BannerWord(int row, int column) {
-    const uint8_t* p = DecompBuffer + (row * kBannerColumns + column) * 2;
-    return static_cast<uint16_t>(p[0] << 8 | p[1]);
+    return Bytes_ReadBE16(DecompBuffer + (row * kBannerColumns + column) * 2);
 }
 
 void Banner_WriteCell(int row, int column, uint16_t add) {
@@ -136,13 +135,13 @@ void Intro_SetUp() {
     VDP_SetBackgroundColour(0);
     VScrollA = -8;
     VScrollB = -44;
-    VDP_SeekVRAM(kActorArtVram);
+    VDP_SeekVRAM(kVramIntroActorArt);
     Decomp_TileArt(IntroActorArt);
-    VDP_SeekVRAM(kBigActorArtVram);
+    VDP_SeekVRAM(kVramIntroBigActorArt);
     Decomp_TileArt(IntroBigActorArt);
-    VDP_SeekVRAM(kRunnerArtVram);
+    VDP_SeekVRAM(kVramIntroRunnerArt);
     Decomp_TileArt(IntroRunnerArt);
-    VDP_SeekVRAM(kTextArtVram);
+    VDP_SeekVRAM(kVramIntroTextArt);
     Decomp_TileArt(IntroTextArt);
     Decomp_SlidingWindow(IntroTextRowMap, DecompBuffer);
     PlaneMap_Upload(DecompBuffer, kTextRowVram, 32, 1);

@@ -3,8 +3,10 @@
 // flashes through palette lines 1 and 2, and rests; the large actor's impact throws
 // the group up and to the right and they settle again.
 #include "assets/data/screens_data.h"
+#include "game/objects/object_kind.h"
 #include "game/screens/intro.h"
 #include "game/screens/intro_vars.h"
+#include "platform/vram_map.h"
 
 namespace {
 
@@ -23,10 +25,10 @@ static_assert(sizeof(IntroActorRecord) == 16);
 
 constexpr IntroActorRecord IntroActorTable[5] = {
     {},
-    {386, 384, 0x0001, 1, -0x100, -0xC00, 0, {}},
-    {424, 384, 0x0001, 17, -0x100, -0xC00, 0, {}},
-    {464, 384, 0x0011, 33, -0x100, -0xC00, 0, {}},
-    {504, 384, 0x0021, 49, -0x100, -0xC00, 0, {}},
+    {386, 384, VramMap_ArtTile(kVramIntroActorArt), 1, -0x100, -0xC00, 0, {}},
+    {424, 384, VramMap_ArtTile(kVramIntroActorArt), 17, -0x100, -0xC00, 0, {}},
+    {464, 384, VramMap_ArtTile(kVramIntroActorArt + 16 * 32), 33, -0x100, -0xC00, 0, {}},
+    {504, 384, VramMap_ArtTile(kVramIntroActorArt + 32 * 32), 49, -0x100, -0xC00, 0, {}},
 };
 
 constexpr int16_t kShiftX = 40; // centres the table's places on the 398-pixel picture
@@ -41,6 +43,36 @@ constexpr uint16_t kLineBits = 0x6000; // palette line of art_tile
 constexpr uint16_t kLineStep = 0x2000;
 
 enum : uint8_t { kSetUp = 0, kWait = 2, kLeap = 4, kCaught = 6, kFlash = 8, kRest = 10 };
+
+// What the four actors share; each one's patterns come from its record above.
+constexpr ObjectKind kIntroActor = {
+    .mappings = IntroActorMappings,
+    .art_tile = VramMap_ArtTile(kVramIntroActorArt),
+    .priority = 0x20, // display level 0 (only the low three bits count)
+};
+
+void IntroActor_StartLeap(ObjectSlot* s) {
+    s->routine = kLeap;
+}
+
+void IntroActor_Catch(ObjectSlot* s) {
+    s->routine = kCaught;
+}
+
+void IntroActor_StartFlash(ObjectSlot* s, IntroActorVars& v) {
+    s->y_vel = 0;
+    v.delay = 0;
+    s->routine = kFlash;
+}
+
+// Back on palette line 0, still on the rest line.
+void IntroActor_Rest(ObjectSlot* s) {
+    s->art_tile = static_cast<uint16_t>(s->art_tile & ~kLineBits);
+    s->x_vel = 0;
+    s->y_vel = 0;
+    s->set_screen_y(kRestLine);
+    s->routine = kRest;
+}
 
 // Settles on the rest line and eases the horizontal speed to a stop.
 void IntroActor_RestMotion(ObjectSlot* s) {
@@ -69,11 +101,7 @@ void IntroActor_Flash(ObjectSlot* s, IntroActorVars& v) {
         // The line bits are read with bit 15 (mask 0xE000); the priority bit is never
         // set here, so only lines 0..2 are ever met.
         if ((s->art_tile & 0xE000) >= 0x4000) {
-            s->art_tile = static_cast<uint16_t>(s->art_tile & ~kLineBits);
-            s->x_vel = 0;
-            s->y_vel = 0;
-            s->set_screen_y(kRestLine);
-            s->routine = kRest;
+            IntroActor_Rest(s);
             return;
         }
         s->art_tile = static_cast<uint16_t>(s->art_tile + kLineStep);
@@ -88,6 +116,7 @@ void IntroActor_Update(ObjectSlot* s) {
     switch (s->routine) {
     case kSetUp: {
         const IntroActorRecord& r = IntroActorTable[s->id];
+        Obj_SetUpKind(s, kIntroActor);
         s->set_screen_x(static_cast<int16_t>(r.x + kShiftX));
         s->set_screen_y(r.y);
         s->art_tile = r.art_tile;
@@ -95,28 +124,22 @@ void IntroActor_Update(ObjectSlot* s) {
         s->x_vel = r.x_vel;
         s->y_vel = r.y_vel;
         s->frame = r.frame;
-        s->mappings = IntroActorMappings;
-        s->priority = 0x20; // display level 0 (only the low three bits count)
         s->routine = kWait;
         [[fallthrough]];
     }
     case kWait:
         v.delay -= 1;
-        if (v.delay == 0) s->routine = kLeap;
+        if (v.delay == 0) IntroActor_StartLeap(s);
         break;
     case kLeap:
         IntroActor_Move(s);
         s->y_vel = static_cast<int16_t>(s->y_vel + kLeapGravity);
-        if (s->y_vel >= 0 && s->screen_y() > kTurnLine) s->routine = kCaught;
+        if (s->y_vel >= 0 && s->screen_y() > kTurnLine) IntroActor_Catch(s);
         break;
     case kCaught:
         IntroActor_Move(s);
         s->y_vel = static_cast<int16_t>(s->y_vel - kCatchPull);
-        if (s->y_vel < 0 && s->screen_y() <= kCatchLine) {
-            s->y_vel = 0;
-            v.delay = 0;
-            s->routine = kFlash;
-        }
+        if (s->y_vel < 0 && s->screen_y() <= kCatchLine) IntroActor_StartFlash(s, v);
         break;
     case kFlash: IntroActor_Flash(s, v); break;
     case kRest: IntroActor_RestMotion(s); break;

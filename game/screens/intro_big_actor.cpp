@@ -9,6 +9,7 @@
 #include "game/screens/intro.h"
 #include "game/screens/intro_vars.h"
 #include "platform/frame_interrupt.h"
+#include "platform/vram_map.h"
 #include "vdp/vdp.h"
 
 namespace {
@@ -38,7 +39,7 @@ static_assert(MapEnd(0) == IntroBigActorFrames[1].offset &&
               MapEnd(2) == IntroBigActorFrames[3].offset && MapEnd(3) == 1890);
 
 constexpr uint32_t kMapsOffset = 0x4000;
-constexpr uint32_t kPlaneB = 0xE000;
+constexpr uint32_t kPlaneB = kVramPlaneB;
 constexpr int kClearCells = 17; // the largest frame
 constexpr int16_t kStartX = -192;
 constexpr int16_t kGroundY = 32;

@@ -8,21 +8,24 @@
 #include "assets/art_queue.h"
 #include "assets/data/screens_data.h"
 #include "assets/decomp.h"
+#include "assets/format/bytes.h"
 #include "game/palette/cycle.h"
 #include "game/palette/fade.h"
 #include "game/palette/palette.h"
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
 #include "platform/input.h"
+#include "platform/vram_map.h"
 #include "vdp/vdp.h"
 
 namespace {
 
-constexpr uint32_t kPlaneA = 0xC000;
-constexpr uint32_t kPlaneB = 0xE000;
-constexpr uint32_t kStripVram = 0xE51A;   // plane B row 10, column 13
-constexpr uint32_t kPictureVram = 0xC00A; // plane A row 0, column 5
-constexpr int kPaletteWhite = 0;          // palette entry whose 64 colours are all 0x0EEE
+constexpr uint32_t kPlaneA = kVramPlaneA;
+constexpr uint32_t kPlaneB = kVramPlaneB;
+constexpr uint32_t kStripVram = VramMap_PlaneCell(kVramPlaneB, 10, 13);
+constexpr uint32_t kPictureVram = VramMap_PlaneCell(kVramPlaneA, 0, 5);
+static_assert(kStripVram == 0xE51A && kPictureVram == 0xC00A);
+constexpr int kPaletteWhite = 0; // palette entry whose 64 colours are all 0x0EEE
 
 constexpr int kBandEntries = 6;
 constexpr int kSettleWords = 6; // per row: colours 2..6, then the strip colour
@@ -32,10 +35,6 @@ constexpr int16_t kSweepEnd = 100; // first band position past the last strip co
 constexpr int16_t kSettleHold = 4; // frames each settle row holds before the next
 constexpr int16_t kSettleEnd = 48; // byte offset past the last settle row
 constexpr uint16_t kHoldFrames = 30;
-
-uint16_t Word(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] << 8 | p[1]);
-}
 
 } // namespace
 
@@ -68,7 +67,7 @@ void Logo_SweepStep() {
     }
     for (; entry < kBandEntries; entry++) {
         if (index % 16 == 0) index++;
-        if (index < kPaletteColours) Palette[index] = Word(LogoSweepBand + entry * 2);
+        if (index < kPaletteColours) Palette[index] = Bytes_ReadBE16(LogoSweepBand + entry * 2);
         index++;
     }
     int16_t next = static_cast<int16_t>(pos + 2);
@@ -92,8 +91,8 @@ bool Logo_SettleStep() {
     PaletteCycleStep = static_cast<uint16_t>(pos);
     const uint8_t* row = LogoSettleSteps + pos;
     for (int i = 0; i < 5; i++)
-        Palette[2 + i] = Word(row + i * 2);
-    uint16_t strip = Word(row + 10);
+        Palette[2 + i] = Bytes_ReadBE16(row + i * 2);
+    uint16_t strip = Bytes_ReadBE16(row + 10);
     for (int i = 16; i < kPaletteColours; i++)
         if (i % 16 != 0) Palette[i] = strip;
     return true;

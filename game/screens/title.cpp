@@ -13,20 +13,23 @@
 #include "game/level/camera.h"
 #include "game/level/level_draw.h"
 #include "game/level/level_load.h"
+#include "game/level_objects/counters.h"
 #include "game/objects/object.h"
 #include "game/objects/object_kinds.h"
 #include "game/objects/sprite_build.h"
 #include "game/palette/cycle.h"
 #include "game/palette/fade.h"
 #include "game/palette/palette.h"
-#include "game/screens/title_counters.h"
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 #include "platform/input.h"
+#include "platform/vram_map.h"
 #include "vdp/vdp.h"
 
 const uint16_t DemoZoneList[4] = {0x0000, 0x0200, 0x0400, 0x0600};
-uint8_t DemoCounter;
+GAME_RAM uint8_t DemoCounter;
+GAME_RAM uint8_t TitlePhase;
 
 namespace {
 constexpr uint16_t kTitleFrames = 376; // phase 1: objects run, Start is honoured
@@ -36,17 +39,9 @@ constexpr uint8_t kCreditsPalette = 3;
 constexpr uint8_t kTitlePalette = 1;
 constexpr uint8_t kTitleArtList = 0;
 
-// Counters of a fresh game, for real play and for the attract demos alike.
-void ResetCounters() {
-    Lives = 3;
-    Rings = 0;
-    Score = 0;
-    NextLifeScore = 5000;
-}
-
 void StartGame() {
     GameMode = 3;
-    ResetCounters();
+    Counters_Reset();
 }
 
 void StartDemo() {
@@ -62,7 +57,7 @@ void StartDemo() {
         ZoneAct = zone_act;
         GameMode = 2;
     }
-    ResetCounters();
+    Counters_Reset();
 }
 
 // Only Start counts; the other buttons are dropped from this frame's presses.
@@ -74,18 +69,18 @@ bool StartPressed() {
 void ShowCredits() {
     ArtQueue_Clear();
     Palette_FadeOut();
-    VDP_SetPlaneALocation(kPlaneABase);
-    VDP_SetPlaneBLocation(kPlaneBBase);
+    VDP_SetPlaneALocation(kVramPlaneA);
+    VDP_SetPlaneBLocation(kVramPlaneB);
     VDP_SetBackgroundColour(32);
     PaletteAltSelect = 0;
     Game_ClearScreen();
     Obj_ClearAll();
 
-    VDP_SeekVRAM(0x0000);
+    VDP_SeekVRAM(kVramCreditsArt);
     Decomp_TileArt(CreditsArt);
-    VDP_SeekVRAM(0x14C0);
+    VDP_SeekVRAM(kVramCreditsFont);
     Decomp_TileArt(CreditsFont);
-    PlaneMap_Upload(CreditsPageMap, 0xC00A, 40, 24);
+    PlaneMap_Upload(CreditsPageMap, VramMap_PlaneCell(kVramPlaneA, 0, 5), 40, 24);
 
     std::memset(PaletteTarget, 0, sizeof PaletteTarget);
     Palette_LoadTarget(kCreditsPalette);
@@ -99,11 +94,11 @@ void ShowCredits() {
 } // namespace
 
 void Title_Prepare() {
-    VDP_SeekVRAM(0x4000);
+    VDP_SeekVRAM(kVramTitleArt);
     Decomp_TileArt(TitleArt);
-    VDP_SeekVRAM(0x6000);
+    VDP_SeekVRAM(kVramTitleMascotArt);
     Decomp_TileArt(TitleMascotArt);
-    VDP_SeekVRAM(0xA200);
+    VDP_SeekVRAM(kVramTitleMarkArt);
     Decomp_TileArt(TitleMarkArt);
 
     ZoneAct = 0;
@@ -122,10 +117,10 @@ void Title_Prepare() {
     Palette_FadeOut();
     Game_ClearScreen();
     Level_DrawPlane(int16_t(Bg1CameraX >> 16), int16_t(Bg1CameraY >> 16),
-                    LevelLayout + kLayoutBgColumn, kPlaneBBase);
-    PlaneMap_Upload(TitleEmblemMap, 0xC210, 34, 22);
+                    LevelLayout + kLayoutBgColumn, kVramPlaneB);
+    PlaneMap_Upload(TitleEmblemMap, VramMap_PlaneCell(kVramPlaneA, 4, 8), 34, 22);
 
-    VDP_SeekVRAM(0x0000);
+    VDP_SeekVRAM(kVramLevelArt);
     Decomp_TileArt(ArtLists[4]->entries[0].source);
     Palette_LoadTarget(kTitlePalette);
 
@@ -164,30 +159,42 @@ void Title_RunFrame(bool run_objects) {
     focus.set_x_pos(int16_t(focus.x_pos() + 2));
 }
 
-void Title_Main() {
+void Title_Enter() {
     ShowCredits();
     Title_Prepare();
+    TitlePhase = 1;
+}
 
-    // Phase 1: a Start press in the frame the countdown ends is not looked at.
-    for (;;) {
+bool Title_Frame() {
+    if (TitlePhase == 1) {
+        // Phase 1: a Start press in the frame the countdown ends is not looked at.
         Title_RunFrame(true);
-        if (CountdownTimer == 0) break;
+        if (CountdownTimer == 0) {
+            TitlePhase = 2;
+            CountdownTimer = kTailFrames;
+            return true;
+        }
         if (StartPressed()) {
             StartGame();
-            return;
+            return false;
         }
+        return true;
     }
     // Phase 2: the sprites stay as phase 1 left them.
-    CountdownTimer = kTailFrames;
-    for (;;) {
-        Title_RunFrame(false);
-        if (StartPressed()) {
-            StartGame();
-            return;
-        }
-        if (CountdownTimer == 0) {
-            StartDemo();
-            return;
-        }
+    Title_RunFrame(false);
+    if (StartPressed()) {
+        StartGame();
+        return false;
+    }
+    if (CountdownTimer == 0) {
+        StartDemo();
+        return false;
+    }
+    return true;
+}
+
+void Title_Main() {
+    Title_Enter();
+    while (Title_Frame()) {
     }
 }

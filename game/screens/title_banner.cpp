@@ -5,31 +5,28 @@
 // them, is cut off there and seems to rise out of the emblem.
 #include <array>
 
+#include "assets/format/mappings.h"
 #include "game/objects/anim.h"
 #include "game/objects/object.h"
+#include "game/objects/object_kind.h"
 #include "game/screens/title.h"
+#include "platform/vram_map.h"
 
 namespace {
 constexpr uint8_t kFrameMask = 2;
 constexpr uint8_t kFrameMark = 3;
 
-// One mapping piece: position relative to the object, size in cells, first pattern.
-struct Piece {
-    int8_t x, y;
-    uint8_t w, h;
-    uint16_t pattern;
-};
-
 // PRESS START TO RUN in TitleArt: pattern 1 P, 2 R, 3 E, 4 S, 5 T, 6 A, 7 R, 8 T,
 // 9 T, 10 O, 11 blank, 12 R, 13 U, 14 N.
-constexpr Piece kPressStart[] = {
+constexpr MappingPiece kPressStart[] = {
     {0, 0, 4, 1, 1},  {32, 0, 1, 1, 4}, {48, 0, 1, 1, 4},
     {56, 0, 4, 1, 5}, {96, 0, 3, 1, 9}, {120, 0, 3, 1, 12},
 };
-constexpr Piece kMark[] = {{-8, -4, 2, 1, 0}};
+constexpr MappingPiece kMark[] = {{-8, -4, 2, 1, 0}};
 constexpr int kMaskPieces = 30;
 constexpr int kFrames = 4;
-constexpr size_t kBytes = kFrames * 2 + 4 + 5 * (std::size(kPressStart) + kMaskPieces + 1);
+constexpr size_t kBytes =
+    kFrames * 2 + 4 + kMappingPieceBytes * (std::size(kPressStart) + kMaskPieces + 1);
 
 constexpr std::array<uint8_t, kBytes> BuildMappings() {
     std::array<uint8_t, kBytes> out{};
@@ -39,16 +36,12 @@ constexpr std::array<uint8_t, kBytes> BuildMappings() {
         out[frame * 2 + 1] = uint8_t(at);
         out[at++] = uint8_t(count);
     };
-    auto piece = [&](const Piece& p) {
-        out[at++] = uint8_t(p.y);
-        out[at++] = uint8_t((p.w - 1) << 2 | (p.h - 1));
-        out[at++] = uint8_t(p.pattern >> 8);
-        out[at++] = uint8_t(p.pattern);
-        out[at++] = uint8_t(p.x);
+    auto piece = [&](const MappingPiece& p) {
+        Mapping_WritePiece(p, [&](uint8_t b) { out[at++] = b; });
     };
     begin_frame(0, 0); // the line blinked off
     begin_frame(1, std::size(kPressStart));
-    for (const Piece& p : kPressStart)
+    for (const MappingPiece& p : kPressStart)
         piece(p);
     // The mask: ten 4 x 4-cell sprites on every line from 104 to 199, all left of the
     // picture (x offset -128 from 209: screen columns -47 to -16).
@@ -58,7 +51,7 @@ constexpr std::array<uint8_t, kBytes> BuildMappings() {
             piece({-128, int8_t(-72 + 32 * row), 4, 4, 0});
     }
     begin_frame(3, std::size(kMark));
-    for (const Piece& p : kMark)
+    for (const MappingPiece& p : kMark)
         piece(p);
     return out;
 }
@@ -70,29 +63,58 @@ const uint8_t* const TitleBannerMappings = kBannerMappings.data();
 // One script: each frame shown for 32 runs, blank then the line, round again.
 const uint8_t TitleBannerAnim[] = {0x00, 0x02, 31, 0, 1, kAnimLoop};
 
+namespace {
+enum : uint8_t { kSetUp = 0, kBlinking = 2, kStill = 4 };
+
+constexpr ObjectKind kTitleBanner = {
+    .mappings = kBannerMappings.data(),
+    .art_tile = VramMap_ArtTile(kVramTitleArt),
+};
+static_assert(kTitleBanner.art_tile == 0x0200);
+// The mark's patterns lie apart from the banner's, drawn in palette line 1.
+constexpr uint16_t kMarkArtTile = VramMap_ArtTile(kVramTitleMarkArt, 1);
+static_assert(kMarkArtTile == 0x2510);
+
+// Sprite coordinates of the three uses.
+constexpr int16_t kLineX = 248;
+constexpr int16_t kLineY = 304;
+constexpr int16_t kMarkX = 408;
+constexpr int16_t kMarkY = 248;
+constexpr int16_t kMaskX = 209;
+
+void TitleBanner_StartBlinking(ObjectSlot* slot) {
+    slot->routine = kBlinking;
+    Anim_Step(slot, TitleBannerAnim);
+}
+
+void TitleBanner_BecomeMark(ObjectSlot* slot) {
+    slot->routine = kStill;
+    slot->set_screen_x(kMarkX);
+    slot->set_screen_y(kMarkY);
+    slot->art_tile = kMarkArtTile;
+}
+
+void TitleBanner_BecomeMask(ObjectSlot* slot) {
+    slot->routine = kStill;
+    slot->set_screen_x(kMaskX);
+}
+} // namespace
+
 void TitleBanner_Main(ObjectSlot* slot) {
     switch (slot->routine) {
-    case 0:
-        slot->routine = 2;
-        slot->mappings = TitleBannerMappings;
-        slot->art_tile = 0x0200;
-        slot->set_screen_x(248);
-        slot->set_screen_y(304);
-        if (slot->frame < kFrameMask) {
-            Anim_Step(slot, TitleBannerAnim);
-            Obj_Display(slot);
-            return;
-        }
-        slot->routine = 4;
-        if (slot->frame == kFrameMark) {
-            slot->set_screen_x(408);
-            slot->set_screen_y(248);
-            slot->art_tile = 0x2510; // palette line 1, pattern 0x510
-        }
-        if (slot->frame == kFrameMask) slot->set_screen_x(209);
+    case kSetUp:
+        Obj_SetUpKind(slot, kTitleBanner);
+        slot->set_screen_x(kLineX);
+        slot->set_screen_y(kLineY);
+        if (slot->frame < kFrameMask)
+            TitleBanner_StartBlinking(slot);
+        else if (slot->frame == kFrameMark)
+            TitleBanner_BecomeMark(slot);
+        else
+            TitleBanner_BecomeMask(slot);
         Obj_Display(slot);
         return;
-    case 2:
+    case kBlinking:
         Anim_Step(slot, TitleBannerAnim);
         Obj_Display(slot);
         return;

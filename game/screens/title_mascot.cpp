@@ -3,38 +3,61 @@
 #include "content/title/title_assets.h"
 #include "game/objects/anim.h"
 #include "game/objects/object.h"
+#include "game/objects/object_kind.h"
 #include "game/screens/title.h"
+#include "platform/vram_map.h"
 
 namespace {
-constexpr int16_t kStartY = 222; // sprite coordinates: below the emblem's top edge
+enum : uint8_t { kSetUp = 0, kHidden = 2, kRising = 4, kGreeting = 6 };
+
+constexpr ObjectKind kTitleMascot = {
+    .mappings = TitleMascotMappings,
+    .art_tile = VramMap_ArtTile(kVramTitleMascotArt, 1),
+    .priority = 1, // behind the sprite mask
+};
+static_assert(kTitleMascot.art_tile == 0x2300);
+
+constexpr int16_t kStartX = 280; // sprite coordinates
+constexpr int16_t kStartY = 222; // below the emblem's top edge
 constexpr int16_t kRestY = 150;
 constexpr int16_t kRiseStep = 8;
+constexpr int8_t kHiddenFrames = 29;
+
+void TitleMascot_Hide(ObjectSlot* slot) {
+    slot->routine = kHidden;
+    slot->frame_time = kHiddenFrames;
+}
+
+void TitleMascot_StartRising(ObjectSlot* slot) {
+    slot->routine = kRising;
+}
+
+void TitleMascot_StartGreeting(ObjectSlot* slot) {
+    slot->routine = kGreeting;
+}
 } // namespace
 
 void TitleMascot_Main(ObjectSlot* slot) {
     switch (slot->routine) {
-    case 0:
-        slot->routine = 2;
-        slot->mappings = TitleMascotMappings;
-        slot->set_screen_x(280);
+    case kSetUp:
+        Obj_SetUpKind(slot, kTitleMascot);
+        slot->set_screen_x(kStartX);
         slot->set_screen_y(kStartY);
-        slot->art_tile = 0x2300; // palette line 1, pattern 0x300
-        slot->priority = 1;      // behind the sprite mask
-        slot->frame_time = 29;
+        TitleMascot_Hide(slot);
         Anim_Step(slot, TitleMascotAnim);
         [[fallthrough]];
-    case 2:
+    case kHidden:
         // Waiting: the Anim_Step above only counted frame_time down.
         if (--slot->frame_time >= 0) return;
-        slot->routine = 4;
+        TitleMascot_StartRising(slot);
         Obj_Display(slot);
         return;
-    case 4:
+    case kRising:
         slot->set_screen_y(int16_t(slot->screen_y() - kRiseStep));
-        if (slot->screen_y() == kRestY) slot->routine = 6;
+        if (slot->screen_y() == kRestY) TitleMascot_StartGreeting(slot);
         Obj_Display(slot);
         return;
-    case 6:
+    case kGreeting:
         Anim_Step(slot, TitleMascotAnim);
         Obj_Display(slot);
         return;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/output_file.h"
 #include "game/objects/object.h"
 #include "game/screens/title_counters.h"
 #include "platform/game_main.h"
@@ -21,14 +22,26 @@ const HeadlessOptions* Options;
 uint64_t FramesPresented; // frames shown so far; the frame being built is this + 1
 HeadlessInputCursor Input;
 size_t NextShot; // first shot not yet written
-std::FILE* Trace;
+// The trace goes to a temporary file beside its target (or, for a device or a pipe, to
+// the target itself) and is renamed into place only after a complete, checked write.
+tools::OutputFile Trace;
+bool Tracing;
 std::FILE* Watch;
 std::chrono::steady_clock::time_point StartTime;
 
+// Ends the run with status 1 after an output failed; the trace's partial output is
+// discarded, the target left as it was.
+[[noreturn]] void FailRun(const std::string& what, const std::string& error) {
+    std::fprintf(stderr, "zorvan-headless: %s: %s\n", what.c_str(), error.c_str());
+    Trace.Discard();
+    std::exit(1);
+}
+
 void FinishRun() {
-    if (Trace != nullptr) {
-        std::fclose(Trace);
-        Trace = nullptr;
+    if (Tracing) {
+        Tracing = false;
+        std::string error;
+        if (!Trace.Commit(error)) FailRun("--trace", error);
     }
     if (Watch != nullptr) {
         std::fclose(Watch);
@@ -62,21 +75,16 @@ void WriteWatchLine(uint64_t frame) {
 void HeadlessPresent(const uint32_t* picture) {
     uint64_t frame = ++FramesPresented;
     if (Watch != nullptr && frame > 1) WriteWatchLine(frame - 1);
-    if (Trace != nullptr) {
-        std::fprintf(Trace, "%" PRIu64 " %02x %016" PRIx64 "\n", frame, unsigned(GameMode),
-                     Headless_HashPicture(picture));
-    }
+    if (Tracing && std::fprintf(Trace.Stream(), "%" PRIu64 " %02x %016" PRIx64 "\n", frame,
+                                unsigned(GameMode), Headless_HashPicture(picture)) < 0)
+        FailRun("--trace", "cannot write '" + Options->trace_path + "'");
     for (; NextShot < Options->shots.size() && Options->shots[NextShot].frame == frame;
          ++NextShot) {
         const HeadlessShot& shot = Options->shots[NextShot];
         std::string error;
         if (!Png_WriteRgba8888(shot.path, picture, vdp::kScreenWidth, vdp::kScreenHeight,
-                               vdp::kRowPixels, error)) {
-            std::fprintf(stderr, "zorvan-headless: --shot %s: %s\n", shot.path.c_str(),
-                         error.c_str());
-            FinishRun();
-            std::exit(1);
-        }
+                               vdp::kRowPixels, error))
+            FailRun("--shot " + shot.path, error);
     }
 }
 
@@ -117,13 +125,18 @@ void Headless_Run(const HeadlessOptions& options) {
     FramesPresented = 0;
     Input = {};
     NextShot = 0;
-    if (!options.trace_path.empty()) {
-        Trace = std::fopen(options.trace_path.c_str(), "w");
-        if (Trace == nullptr) {
-            std::fprintf(stderr, "zorvan-headless: --trace: cannot write '%s'\n",
-                         options.trace_path.c_str());
+    // Every output path is checked before the first frame: a bad one found after hours
+    // of frames would leave partial output behind.
+    std::string error;
+    for (const HeadlessShot& shot : options.shots)
+        if (!tools::Output_Check(shot.path, error)) {
+            std::fprintf(stderr, "zorvan-headless: --shot: %s\n", error.c_str());
             std::exit(2);
         }
+    Tracing = !options.trace_path.empty();
+    if (Tracing && !Trace.Open(options.trace_path, error)) {
+        std::fprintf(stderr, "zorvan-headless: --trace: %s\n", error.c_str());
+        std::exit(2);
     }
     if (!options.watch_path.empty()) {
         Watch = std::fopen(options.watch_path.c_str(), "w");

@@ -11,7 +11,8 @@
 // FNV-1a 64-bit over the visible 398×224 pixels of a picture (rows 462 pixels apart),
 // each 32-bit pixel's bytes in host order, row by row.
 uint64_t Headless_HashPicture(const uint32_t* picture);
-// Opens the outputs, installs the host and runs the game from power-on. Ends the process:
-// 0 after the last frame or the quit event, 1 if an output cannot be written, 2 if the
-// trace file cannot be opened.
+// Checks every output path, opens the trace, installs the host and runs the game from
+// power-on. Ends the process: 0 after the last frame or the quit event, 1 if an output
+// cannot be written (a partial trace is discarded), 2 if an output path is unusable
+// (before the first frame).
 [[noreturn]] void Headless_Run(const HeadlessOptions& options);

@@ -1,10 +1,12 @@
-// PNG output through libpng's simplified writer. The files carry no time stamp, so the
-// same picture always gives the same bytes.
+// PNG output through libpng's simplified writer, into a safely written output file. The files carry
+// no time stamp, so the same picture always gives the same bytes.
 #include "platform/headless/png_writer.h"
 
 #include <png.h>
 
 #include <vector>
+
+#include "content/output_file.h"
 
 bool Png_WriteRgba8888(const std::string& path, const uint32_t* pixels, int width, int height,
                        int stride, std::string& error) {
@@ -24,10 +26,14 @@ bool Png_WriteRgba8888(const std::string& path, const uint32_t* pixels, int widt
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
     image.format = PNG_FORMAT_RGB;
-    if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr) == 0) {
+    // Written through a FILE of our own: libpng's own file writer removes the path when
+    // it fails, whatever was there.
+    tools::OutputFile file;
+    if (!file.Open(path, error)) return false;
+    if (png_image_write_to_stdio(&image, file.Stream(), 0, rgb.data(), width * 3, nullptr) == 0) {
         error = image.message;
         png_image_free(&image);
         return false;
     }
-    return true;
+    return file.Commit(error);
 }

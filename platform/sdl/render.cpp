@@ -11,9 +11,10 @@
 
 HostState SdlHost;
 
+// 796×448: each picture pixel becomes a 2×2 block.
+const WindowShape GameWindowShape = {2 * vdp::kScreenWidth, 2 * vdp::kScreenHeight, 0};
+
 namespace {
-constexpr int kWindowWidth = 2 * vdp::kScreenWidth;   // 796: each picture pixel
-constexpr int kWindowHeight = 2 * vdp::kScreenHeight; // 448: becomes a 2×2 block
 constexpr int kIconSize = 16;
 
 void ReportRenderFailure() {
@@ -35,20 +36,26 @@ void InstallWindowIcon() {
 } // namespace
 
 int Render_Init(const SystemConfigRecord& config) {
-    SdlHost.window =
-        SDL_CreateWindow(config.window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN);
+    return Render_Open(config.window_title, GameWindowShape);
+}
+
+int32_t Render_WindowVsyncMultiple() {
+    SDL_DisplayMode mode;
+    int refresh_rate = 0;
+    if (SDL_GetWindowDisplayMode(SdlHost.window, &mode) == 0) refresh_rate = mode.refresh_rate;
+    return FramePace_VsyncMultiple(refresh_rate);
+}
+
+int Render_Open(const char* title, const WindowShape& shape) {
+    SdlHost.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      shape.width, shape.height, SDL_WINDOW_HIDDEN | shape.flags);
     if (SdlHost.window == nullptr) {
         ReportRenderFailure();
         return -1;
     }
     InstallWindowIcon();
     SDL_ShowWindow(SdlHost.window);
-
-    SDL_DisplayMode mode;
-    int refresh_rate = 0;
-    if (SDL_GetWindowDisplayMode(SdlHost.window, &mode) == 0) refresh_rate = mode.refresh_rate;
-    SdlHost.vsync_multiple = FramePace_VsyncMultiple(refresh_rate);
+    SdlHost.vsync_multiple = Render_WindowVsyncMultiple();
 
     Uint32 flags = SdlHost.vsync_multiple > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
     SdlHost.renderer = SDL_CreateRenderer(SdlHost.window, -1, flags);
@@ -75,7 +82,7 @@ void Render_Shutdown() {
     SdlHost.window = nullptr;
 }
 
-void Render_Present(const uint32_t* picture) {
+void Render_Pace() {
     if (SdlHost.vsync_multiple == 0) {
         FramePaceStep step =
             FramePace_Next({SdlHost.pace_index, SdlHost.last_tick}, SDL_GetTicks());
@@ -83,7 +90,9 @@ void Render_Present(const uint32_t* picture) {
         SdlHost.pace_index = step.next.pace_index;
         SdlHost.last_tick = step.next.last_tick;
     }
+}
 
+void Render_Upload(const uint32_t* picture) {
     // The frame buffer's words already have the texture's layout: rows copy unchanged.
     // If the lock fails the texture keeps the previous picture, which is shown again.
     void* pixels = nullptr;
@@ -96,9 +105,16 @@ void Render_Present(const uint32_t* picture) {
         }
         SDL_UnlockTexture(SdlHost.texture);
     }
+}
 
-    int presents = SdlHost.vsync_multiple > 0 ? SdlHost.vsync_multiple : 1;
-    for (int i = 0; i < presents; ++i) {
+int Render_PresentCount() {
+    return SdlHost.vsync_multiple > 0 ? SdlHost.vsync_multiple : 1;
+}
+
+void Render_Present(const uint32_t* picture) {
+    Render_Pace();
+    Render_Upload(picture);
+    for (int i = Render_PresentCount(); i > 0; --i) {
         SDL_RenderCopy(SdlHost.renderer, SdlHost.texture, nullptr, nullptr);
         SDL_RenderPresent(SdlHost.renderer);
     }

@@ -8,8 +8,13 @@
 #include "vdp/vdp.h"
 
 int System_Run(const SystemConfigRecord& config) {
-    int result = System_Init();
-    if (result == 0) result = VDP_Init(config);
+    return System_RunWith(config, System_Init, VDP_Init);
+}
+
+int System_RunWith(const SystemConfigRecord& config, int (*init)(),
+                   int (*video_init)(const SystemConfigRecord&)) {
+    int result = init();
+    if (result == 0) result = video_init(config);
     if (result == 0) config.main_loop();
     VDP_Shutdown();
     System_Quit();

@@ -4,14 +4,15 @@
 // words and the title card are drawn with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
 
 #include "assets/data/level_object_data.h"
 #include "assets/data/player_data.h"
-#include "assets/decomp.h"
-#include "vdp/vdp.h"
+#include "assets/format/anim_script.h"
+#include "assets/format/mappings.h"
 
 namespace {
 
@@ -41,11 +42,11 @@ std::vector<uint8_t> Script(int a) {
     std::vector<uint8_t> out{s[0]};
     for (int i = 1;; i++) {
         out.push_back(s[i]);
-        if (s[i] == 0xFE || s[i] == 0xFD) {
+        if (s[i] == kAnimBack || s[i] == kAnimSwitch) {
             out.push_back(s[i + 1]);
             break;
         }
-        if (s[i] == 0xFF) break;
+        if (s[i] == kAnimLoop) break;
     }
     return out;
 }
@@ -83,7 +84,7 @@ TEST(PlayerFrames, EveryShownFrameIsDrawnAndFitsTheBuffer) {
     for (int a = 0; a < 31; a++) {
         std::vector<uint8_t> s = Script(a);
         for (size_t i = 1; i < s.size(); i++) {
-            if (s[i] >= 0x80) break;
+            if (s[i] >= kAnimFirstCommand) break;
             shown.insert(s[i]);
         }
     }
@@ -115,6 +116,41 @@ TEST(PlayerFrames, EveryShownFrameIsDrawnAndFitsTheBuffer) {
     // Offsets of 88 frames, so frame 0's cue lies right behind them.
     EXPECT_EQ(Word(PlayerArtCues, 0), 176);
     EXPECT_EQ(Word(PlayerMappings, 0), 176);
+}
+
+// The lowest drawn row of a frame, through its cue's patterns as the game loads them.
+int LowestRow(int frame) {
+    const uint8_t* cue = PlayerArtCues + Word(PlayerArtCues, 2 * frame);
+    std::vector<const uint8_t*> buffer;
+    for (int i = 0; i < cue[0]; i++) {
+        int w = Word(cue, 1 + 2 * i);
+        for (int k = 0; k <= w >> 12; k++)
+            buffer.push_back(PlayerArt + ((w & 0x7FF) + k) * 32);
+    }
+    int lowest = -1000;
+    for (const Piece& p : Pieces(PlayerMappings, frame))
+        for (int c = 0; c < p.w; c++)
+            for (int r = 0; r < p.h; r++) {
+                const uint8_t* pattern = buffer[size_t((p.pattern & 0x7FF) + c * p.h + r)];
+                for (int y = 0; y < 8; y++)
+                    for (int b = 0; b < 4; b++)
+                        if (pattern[y * 4 + b]) lowest = std::max(lowest, p.top + 8 * r + y);
+            }
+    return lowest;
+}
+
+// Standing on a floor the player's first solid row is y + 20 (y + 15 rolled): every
+// upright pose on the ground ends right above it, whatever its legs do.
+TEST(PlayerFrames, UprightPosesStandOnTheFloor) {
+    std::vector<int> upright = {1, 2, 3, 4, 5, 55, 56, 57, 58, 59, 69, 70, 71, 72};
+    for (int f = 6; f <= 11; f++)
+        upright.push_back(f);
+    for (int f = 30; f <= 33; f++)
+        upright.push_back(f);
+    for (int f : upright)
+        EXPECT_EQ(LowestRow(f), 19) << "frame " << f;
+    for (int f = 46; f <= 50; f++)
+        EXPECT_EQ(LowestRow(f), 14) << "frame " << f;
 }
 
 // A turned set is the figure posed at another angle, not a copy of the upright one.

@@ -38,15 +38,15 @@ struct Golden {
 // Frames of the three demo levels: the card sliding in, play, and the fade.
 constexpr Golden kGoldens[] = {
     {"zone0_card", 1260, "bd57e8e1298f1be2"},
-    {"zone0_play", 1700, "0f22b645c4757faf"},
-    {"zone0_late", 3000, "3966dab3ab7309a9"},
-    {"zone0_fade", 3180, "c74637b7a73b974f"},
+    {"zone0_play", 1700, "70fa2e8bd3159ef6"},
+    {"zone0_late", 3000, "d6fcd3e9c6bec2a3"},
+    {"zone0_fade", 3180, "9a5fc00fb239ee8f"},
     {"zone2_card", 4460, "bcb36df629b91016"},
-    {"zone2_play", 5000, "6f03d70036f253ac"},
-    {"zone2_late", 6200, "b743b27bc6cd7878"},
+    {"zone2_play", 5000, "b1921a4ee9d26ebd"},
+    {"zone2_late", 6200, "a0518cb5d260431a"},
     {"zone4_card", 7650, "68fcfbc92900fbaa"},
-    {"zone4_play", 8300, "f5bdb8af33e12355"},
-    {"zone4_late", 9400, "b4f4e905fc2f434b"},
+    {"zone4_play", 8300, "4f24b46bb7e57331"},
+    {"zone4_late", 9400, "08a04d01b45f222b"},
 };
 constexpr int kFrames = 10760;
 

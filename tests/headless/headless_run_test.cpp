@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,39 @@ TEST_F(HeadlessRun, QuitEventEndsTheGameThroughItsOwnQuitPath) {
     EXPECT_NE(r.err.find("12 frames"), std::string::npos) << r.err;
 }
 
+// An output is replaced only by a complete, checked write: a full device fails the run,
+// a device is written in place and never removed, a failed run keeps the old trace and
+// leaves no temporary file behind.
+TEST_F(HeadlessRun, OutputsAreWrittenWholeOrNotAtAll) {
+    Write("t.txt", "old trace\n");
+    struct Case {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"--frames 30 --trace /dev/full", 1, "zorvan-headless: --trace: cannot write '/dev/full'"},
+        {"--frames 5 --shot 5:/dev/full", 1, "zorvan-headless: --shot /dev/full: cannot write"},
+        {"--frames 5 --shot 5:/dev/null --trace /dev/null", 0, ""},
+        {"--frames 5 --shot 5:/dev/null --shot 4:no/x.png --trace t.txt", 2, "no/x.png"},
+        {"--frames 5 --trace no/t.txt", 2, "--trace: cannot write 'no/t.txt': no folder"},
+    };
+    for (const Case& c : cases) {
+        Result r = Run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << " -> " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << " -> " << r.err;
+        EXPECT_TRUE(fs::is_character_file("/dev/full") && fs::is_character_file("/dev/null"));
+        EXPECT_EQ(Read("t.txt"), "old trace\n") << c.args;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"stderr.txt", "t.txt"})) << c.args;
+    }
+    ASSERT_EQ(Run("--frames 5 --trace t.txt --shot 5:a.png").status, 0);
+    EXPECT_EQ(Lines("t.txt").size(), 5u);
+    EXPECT_TRUE(fs::exists(dir / "a.png"));
+}
+
 TEST_F(HeadlessRun, MalformedArgumentsAndScriptsAreRefusedBeforeRunning) {
     Write("bad_key.txt", "# fine so far\n4 right\n3 right+jump\n");
     Write("bad_count.txt", "0 a\n");
@@ -152,6 +186,10 @@ TEST_F(HeadlessRun, MalformedArgumentsAndScriptsAreRefusedBeforeRunning) {
         {"--input bad_fields.txt", "bad_fields.txt:3:"},
         {"--input bad_join.txt", "bad_join.txt:1:"},
         {"--input no_keys.txt", "no_keys.txt:1:"},
+        // Shot paths are checked before the first frame, not when the shot is due.
+        {"--frames 3000 --shot 2900:no/such/x.png",
+         "--shot: cannot write 'no/such/x.png': no folder"},
+        {"--frames 5 --shot 5:folder", "--shot: 'folder' is a directory"},
     };
     for (const Case& c : cases) {
         Result r = Run("--trace t.txt " + c.args);

@@ -201,7 +201,7 @@ TEST(Camera, StartPlacement) {
         {0x0600, 1280, 267, 0},     // x 1568 - 199 lowered to the right limit
     };
     for (const Case& c : cases) {
-        std::memset(ObjectTable, 0, sizeof ObjectTable);
+        Obj_ClearAll();
         Camera_Reset();
         ZoneAct = c.zone_act;
         Level_InitStart();

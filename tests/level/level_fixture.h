@@ -47,7 +47,7 @@ inline void FillRandomLevel(uint32_t seed) {
 // A level camera at (x, y) with wide limits, an empty object table and everything else
 // at rest.
 inline void SetUpCamera(uint16_t zone_act, int16_t x, int16_t y) {
-    std::memset(ObjectTable, 0, sizeof ObjectTable);
+    Obj_ClearAll();
     Camera_Reset();
     ZoneAct = zone_act;
     GameMode = 3;

@@ -126,7 +126,7 @@ TEST(LevelScroll, FirstVerticalMovesAfterALevelStart) {
     for (uint16_t zone_act : kActs) {
         for (int my : {4, -4}) {
             std::memset(Vdp.vram, 0, sizeof Vdp.vram);
-            std::memset(ObjectTable, 0, sizeof ObjectTable);
+            Obj_ClearAll();
             Camera_Reset();
             ZoneAct = zone_act;
             GameMode = 3;

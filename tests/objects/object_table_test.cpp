@@ -6,6 +6,7 @@
 #include "game/level/camera.h"
 #include "game/level/object_place.h"
 #include "game/objects/object.h"
+#include "support/power_on.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ std::vector<int> VisitedSlots() {
 class ObjectTableTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Obj_ClearAll();
-        for (uint8_t& entry : RespawnTable)
-            entry = 0;
-        CameraX = 0;
+        PowerOn();
         saved_probe_ = ObjectDispatchTable[kProbeId];
         saved_spawner_ = ObjectDispatchTable[kSpawnerId];
         ObjectDispatchTable[kProbeId] = Probe;

@@ -3,11 +3,10 @@
 // after one call. And the two motion routines.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "game/objects/motion.h"
 #include "game/objects/solid.h"
 #include "game/player/player.h"
+#include "support/power_on.h"
 
 namespace {
 
@@ -413,7 +412,7 @@ const SolidCase kCases[] = {
 TEST(Solid, Cases) {
     for (const SolidCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        Obj_ClearAll();
+        PowerOn();
         ObjectSlot& p = ObjectTable[0];
         ObjectSlot& o = ObjectTable[kObject];
         ObjectSlot& other = ObjectTable[kOther];

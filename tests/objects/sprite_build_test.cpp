@@ -8,6 +8,7 @@
 #include "game/objects/object.h"
 #include "game/objects/sprite_build.h"
 #include "platform/frame_interrupt.h"
+#include "support/power_on.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int32_t Fixed(int pixels) {
 class SpriteBuildTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Obj_ClearAll();
+        PowerOn();
         CameraX = Fixed(1000);
         CameraY = Fixed(500);
         Bg1CameraX = Fixed(10);

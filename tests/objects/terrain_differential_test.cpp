@@ -16,6 +16,7 @@
 #include "game/level/level_load.h"
 #include "game/objects/terrain.h"
 #include "platform/game_main.h"
+#include "support/power_on.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ bool Walk(const ObjectSlot& slot, int x, int y, const Direction& d, int* distanc
 }
 
 TEST(TerrainDifferential, ProbesAgreeWithAPixelWalkInEveryZone) {
+    PowerOn();
     std::mt19937 rng(10);
     Tally total[4];
     for (int zone = 0; zone < 6; zone++) {

@@ -2,10 +2,10 @@
 // the game's own collision shapes, through a collision index of the fixture's own.
 #pragma once
 #include <cstdint>
-#include <cstring>
 
 #include "game/level/level_load.h"
 #include "game/objects/terrain.h"
+#include "support/power_on.h"
 
 namespace terrain_test {
 
@@ -27,12 +27,11 @@ constexpr uint16_t kSolidAll = kSolidTop | kSolidSides;
 constexpr uint16_t kXF = kBlockXFlip;
 constexpr uint16_t kYF = kBlockYFlip;
 
-// Empties the layout and every chunk and points CollisionIndex at the fixture's.
+// Power-on (an empty layout and empty chunks), with CollisionIndex at the fixture's.
 // Layout cells are handed chunks 2, 3, ... as blocks are placed in them; chunk 1
 // stays empty, so empty cells read word 0.
 inline void Reset() {
-    std::memset(LevelLayout, 0, sizeof LevelLayout);
-    std::memset(ChunkTable, 0, sizeof ChunkTable);
+    PowerOn();
     CollisionIndex = kFixtureIndex;
 }
 

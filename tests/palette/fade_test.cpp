@@ -188,6 +188,7 @@ class FadeWithQueue : public Fade {
 TEST_F(FadeWithQueue, FadeInOfNoColoursStillWaitsAndStepsTheQueue) {
     std::vector<uint16_t> before(Palette, Palette + 64), alt_before(PaletteAlt, PaletteAlt + 64);
     std::memset(Vdp.vram + 0x8000, 0, 32);
+    VDP_InvalidateCaches();
     uint32_t frames = FrameCounter;
     Palette_FadeIn(8, 0);
     EXPECT_EQ(FrameCounter - frames, 22u);
@@ -199,6 +200,7 @@ TEST_F(FadeWithQueue, FadeInOfNoColoursStillWaitsAndStepsTheQueue) {
 TEST_F(FadeWithQueue, FadeOutBlackensBothPalettesRedFirst) {
     Palette[5] = 0x0EEE;
     std::memset(Vdp.vram + 0x8000, 0, 32);
+    VDP_InvalidateCaches();
     uint32_t frames = FrameCounter;
     Palette_FadeOut();
     EXPECT_EQ(FrameCounter - frames, 22u);

@@ -236,6 +236,7 @@ TEST_F(FrameRoutineTest, ClearedScreenShowsOnlyTheBackdrop) {
     std::memset(Vdp.vram + 32, 0x11, 0xC000 - 32); // every pattern but 0 is solid colour 1
     for (uint32_t a = 0xC000; a < 0xF000; a += 2)
         Vdp.vram[a] = 1;                     // name words: pattern 1
+    VDP_InvalidateCaches();                  // both written past the VDP's write path
     SpriteBuffer[0] = {128, 0x0F00, 1, 144}; // 4×4 cells at the top left, last in the chain
     std::memset(HScrollBuffer, 0x03, sizeof(HScrollBuffer));
     for (int i = 0; i < kPaletteColours; ++i)

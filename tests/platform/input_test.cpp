@@ -61,7 +61,9 @@ TEST(Input, KeysFoldIntoThePadByteByScancode) {
         {"up", {82}, kPadUp},
         {"A and S", {4, 22}, 0x50},
         {"left and right", {79, 80}, 0x0C},
-        {"unbound keys: B, W, space, keypad Enter", {5, 26, 44, 88}, 0},
+        {"unbound keys: B, W, space, keypad Enter, Z, X, C, Escape, P, F11",
+         {5, 26, 44, 88, 29, 27, 6, 41, 19, 68},
+         0},
         {"nothing", {}, 0},
     };
     for (const Case& c : cases) {

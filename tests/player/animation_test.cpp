@@ -15,6 +15,7 @@ namespace {
 using namespace player_test;
 
 ObjectSlot Animated(uint8_t anim, int16_t speed, uint8_t angle, bool facing_left) {
+    PowerOn();
     ObjectSlot s{};
     s.anim = anim;
     s.prev_anim = 0xFF; // not started
@@ -116,6 +117,38 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCase{"RunPastTheWall", 0xA0, false, 0x600, 42, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The walk has six steps, the run four, the roll five, the fast roll six and the push
+// four: changing speed (or starting to push) mid-cycle starts the other script over
+// rather than reading past its end.
+TEST(PlayerAnimScript, ChangingToAShorterScriptStartsItOver) {
+    struct Case {
+        const char* name;
+        uint8_t anim;
+        int16_t slow, fast; // the speed for the first steps, then the next one
+        uint32_t status;    // set for the last step
+        int first;          // the frame the other script starts with
+    };
+    const Case cases[] = {
+        {"WalkToRun", kPlayerAnimWalk, 0x500, 0x600, 0, 30},
+        {"FastRollToRoll", kPlayerAnimRoll, 0x600, 0x300, 0, 46},
+        {"WalkToPush", kPlayerAnimWalk, 0x500, 0x500, kStatusPushing, 69},
+    };
+    for (const Case& c : cases) {
+        ObjectSlot s = Animated(c.anim, c.slow, 0, false);
+        // Step to the sixth step (the end of the walk's and the fast roll's steps).
+        while (s.anim_frame < 6) {
+            s.frame_time = 0;
+            Player_Animate(&s);
+        }
+        s.ground_vel = c.fast;
+        s.status |= c.status;
+        s.frame_time = 0;
+        Player_Animate(&s);
+        EXPECT_EQ(s.frame, c.first) << c.name;
+        EXPECT_EQ(s.anim_frame, 1) << c.name;
+    }
+}
+
 TEST(PlayerAnimScript, StandWaitsThenLoopsItsLastTwoFrames) {
     ObjectSlot s = Animated(kPlayerAnimStand, 0, 0, true);
     const std::vector<int> frames = Animate(s, 24 * 20);
@@ -181,8 +214,8 @@ TEST(PlayerPatterns, EveryFrameFitsTheBuffer) {
 }
 
 TEST(PlayerPatterns, CopiedOnlyWhenTheFrameChanges) {
+    PowerOn();
     ObjectSlot s{};
-    PlayerLastArtFrame = 0;
     std::memset(PlayerArtBuffer, 0xEE, sizeof PlayerArtBuffer);
     for (uint8_t f : {uint8_t(8), uint8_t(1), uint8_t(30)}) {
         s.frame = f;
@@ -208,9 +241,9 @@ TEST(PlayerPatterns, AnEmptyFrameLeavesTheBufferAlone) {
         if (CuedPatterns(uint8_t(f)).empty()) empty = f;
     }
     ASSERT_GE(empty, 0) << "the hero has no frame without pieces";
+    PowerOn();
     ObjectSlot s{};
     s.frame = 8;
-    PlayerLastArtFrame = 0;
     Player_LoadFrameArt(&s);
     PlayerArtPending = 0;
     std::memset(PlayerArtBuffer, 0xEE, sizeof PlayerArtBuffer);

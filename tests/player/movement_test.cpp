@@ -2,6 +2,8 @@
 // stopping, braking, skidding, jumping, rolling and the locks and caps on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/objects/terrain.h"
 #include "player_fixture.h"
 
@@ -361,6 +363,34 @@ TEST(PlayerAir, DragNearTheTopOfAJump) {
     p.y_vel = -0x500; // rising fast: no drag
     Frame(kPadA);
     EXPECT_EQ(p.x_vel, -0x400);
+}
+
+} // namespace
+
+namespace {
+
+// Standing still, Up looks up and Down ducks, each moving the camera's focus line 2
+// a frame to its end; released, the focus returns 2 a frame to 96.
+TEST(PlayerLook, UpAndDownMoveTheCameraFocus) {
+    struct Case {
+        uint8_t pad;
+        uint8_t anim;
+        int end;
+    };
+    for (const Case c :
+         {Case{kPadUp, kPlayerAnimLookUp, 200}, Case{kPadDown, kPlayerAnimDuck, 8}}) {
+        ObjectSlot& p = OnFlat();
+        const int step = c.end > 96 ? 2 : -2;
+        for (int i = 1; i <= 70; ++i) {
+            Frame(c.pad);
+            const int want = 96 + step * i;
+            ASSERT_EQ(CameraFocusY, step > 0 ? std::min(want, c.end) : std::max(want, c.end)) << i;
+        }
+        EXPECT_EQ(p.anim, c.anim);
+        Frame(0);
+        EXPECT_EQ(CameraFocusY, c.end - step);
+        EXPECT_EQ(p.anim, kPlayerAnimStand);
+    }
 }
 
 } // namespace

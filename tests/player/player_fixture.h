@@ -20,6 +20,7 @@
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
 #include "platform/input.h"
+#include "support/power_on.h"
 
 namespace player_test {
 
@@ -73,12 +74,10 @@ inline void BuildTerrain(const std::vector<std::string>& rows,
     }
 }
 
-// A level of wide limits in zone 1 (no path switching) with the player about to start
-// at (x, y): slot 0 holds id 1 in routine 0, the pad is released.
+// A level of wide limits (the level tests' camera at rest) in zone 1 (no path switching) with the
+// player about to start at (x, y): slot 0 holds id 1 in routine 0, the pad is released.
 inline ObjectSlot& StartPlayer(int16_t x, int16_t y, uint16_t zone_act = 0x0100) {
-    std::memset(ObjectTable, 0, sizeof ObjectTable);
-    for (DisplayLevel& level : DisplayQueue)
-        level.count = 0;
+    Obj_ClearAll();
     Camera_Reset();
     ZoneAct = zone_act;
     GameMode = 3;

@@ -88,7 +88,7 @@ TEST(PlayerHurt, LandsAndFlashesFourFramesShownFourHidden) {
     ObjectSlot& enemy = ObjectTable[40];
     enemy.set_x_pos(int16_t(p.x_pos() + 8));
     Player_Hurt(&p, &enemy);
-    ObjectTable[32] = ObjectSlot{}; // the lost rings are not part of this test
+    Obj_Delete(&ObjectTable[32]); // the lost rings are not part of this test
     int frames = 0;
     while (p.routine == kPlayerRoutineHurt) {
         ASSERT_LT(++frames, 100);
@@ -158,6 +158,11 @@ TEST(PlayerDeath, TheLastLifeHandsOverToTheGameOverWords) {
     Lives = 1;
     LevelRestartRequest = 0;
     ArtQueue_Clear();
+    // The title card may still be leaving through the words' slots.
+    ObjectTable[2].id = kObjIdTitleCard;
+    ObjectTable[2].routine = 4;
+    ObjectTable[3].id = kObjIdTitleCard;
+    ObjectTable[3].routine = 6;
     Player_Kill(&p);
     p.set_y_pos(257);
     Player_Main(&p);
@@ -168,6 +173,8 @@ TEST(PlayerDeath, TheLastLifeHandsOverToTheGameOverWords) {
     EXPECT_EQ(ObjectTable[2].frame, 0);
     EXPECT_EQ(ObjectTable[3].id, kObjIdGameOver);
     EXPECT_EQ(ObjectTable[3].frame, 1);
+    EXPECT_EQ(ObjectTable[2].routine, 0); // the words start from their set-up
+    EXPECT_EQ(ObjectTable[3].routine, 0);
     EXPECT_NE(ArtQueue[0].source, nullptr); // the words' patterns are on their way
     for (int i = 0; i < 600; ++i)
         Player_Main(&p);
@@ -210,6 +217,7 @@ TEST(PlayerBounds, BelowTheBottomZoneFiveActOneContinuesOnItsRight) {
     };
     for (const Case c : {Case{0x0501, 0x2000, true}, Case{0x0501, 0x1FFF, false},
                          Case{0x0500, 0x2000, false}, Case{0x0001, 0x2000, false}}) {
+        BuildTerrain({"."});
         ObjectSlot& p = StartPlayer(c.x, 0, c.zone_act);
         LimitRight = 0x3000;
         LimitBottom = 0x100;

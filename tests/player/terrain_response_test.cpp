@@ -88,6 +88,98 @@ TEST(PlayerGround, OverNothingTakesTheOrientationsAngleAndKeepsTheMarkers) {
     }
 }
 
+// The ground follow in each orientation: 5 px away from a surface of full blocks the
+// player is pulled onto it along its own feet-ward direction.
+TEST(PlayerGround, FollowsTheSurfaceInAllFourOrientations) {
+    std::vector<std::string> rows(10, std::string(16, '.'));
+    rows[4] = std::string(16, '#'); // a ceiling at y 64..79
+    rows[8] = std::string(16, '#'); // a floor at y 128..143
+    for (int r = 5; r < 8; ++r)
+        rows[r][3] = rows[r][12] = '#'; // walls at x 48..63, 192..207
+    struct Case {
+        const char* name;
+        uint8_t angle;
+        int16_t x, y;       // 5 px short of the surface
+        int16_t x_to, y_to; // touching it
+    };
+    const Case cases[] = {
+        {"floor", 0x00, 104, 128 - 1 - 19 - 5, 104, 128 - 1 - 19},
+        {"ceiling", 0x80, 104, 80 + 19 + 5, 104, 80 + 19},
+        {"right wall", 0xC0, 191 - 19 - 5, 104, 191 - 19, 104},
+        {"left wall", 0x40, 64 + 19 + 5, 104, 64 + 19, 104},
+    };
+    BuildTerrain(rows);
+    for (const Case& c : cases) {
+        ObjectSlot& p = StartPlayer(c.x, c.y);
+        p.x_radius = kPlayerXRadius;
+        p.y_radius = kPlayerYRadius;
+        p.angle = c.angle;
+        Player_GroundCollision(&p);
+        EXPECT_EQ(p.x_pos(), c.x_to) << c.name;
+        EXPECT_EQ(p.y_pos(), c.y_to) << c.name;
+        EXPECT_EQ(p.angle, c.angle) << c.name; // full blocks: the orientation's own angle
+        EXPECT_FALSE(p.status & kStatusAirborne) << c.name;
+    }
+}
+
+// Standing still with the centre over nothing, the player balances facing the edge:
+// the foot that found no shape in the last frame tells which way.
+TEST(PlayerGround, BalancesAtAnEdgeFacingIt) {
+    std::vector<std::string> rows(10, std::string(16, '.'));
+    for (int c = 5; c < 10; ++c)
+        rows[8][c] = rows[9][c] = '#'; // floor at x 80..159
+    struct Case {
+        int16_t x;
+        bool facing_left;
+    };
+    for (const Case c : {Case{162, false}, Case{77, true}, Case{120, false}}) {
+        BuildTerrain(rows);
+        ObjectSlot& p = StartPlayer(c.x, StandingY(128));
+        p.status = c.facing_left ? 0 : kStatusFacingLeft; // facing away from the edge
+        Frame(0);
+        Frame(0);
+        const bool at_edge = c.x != 120;
+        EXPECT_EQ(p.anim, at_edge ? kPlayerAnimBalance : kPlayerAnimStand) << c.x;
+        if (at_edge) {
+            EXPECT_EQ((p.status & kStatusFacingLeft) != 0, c.facing_left) << c.x;
+        }
+    }
+}
+
+// On an object of half-width w the player balances within 4 px of its left end (facing
+// left) and from 2 * (w - 2) - w px right of its centre on (facing right), unless the
+// object is destroyed.
+TEST(PlayerGround, BalancesNearTheEndsOfAnObject) {
+    struct Case {
+        int16_t dx; // player x - object x
+        uint32_t object_status;
+        bool balances;
+        bool facing_left;
+    };
+    const Case cases[] = {{-13, 0, true, true},
+                          {-12, 0, false, false},
+                          {12, 0, true, false},
+                          {11, 0, false, false},
+                          {-13, kStatusDestroyed, false, false}};
+    for (const Case& c : cases) {
+        BuildTerrain({"."});
+        ObjectSlot& p = StartPlayer(int16_t(300 + c.dx), 100);
+        ObjectSlot& box = ObjectTable[40];
+        box.id = kObjIdIdle;
+        box.set_x_pos(300);
+        box.width_px = 16;
+        box.status = c.object_status;
+        p.status = kStatusOnObject | (c.facing_left ? 0 : kStatusFacingLeft);
+        PlayerVars(p).standing_slot = 40;
+        Frame(0);
+        Frame(0);
+        EXPECT_EQ(p.anim == kPlayerAnimBalance, c.balances) << c.dx;
+        if (c.balances) {
+            EXPECT_EQ((p.status & kStatusFacingLeft) != 0, c.facing_left) << c.dx;
+        }
+    }
+}
+
 // Holding on to a wall needs speed: below 0x280 the player drops off it and steering
 // is locked for 30 frames.
 TEST(PlayerGround, SlowOnAWallFallsOff) {

@@ -201,6 +201,7 @@ TEST(IntroScript, BannerIsLeftAloneBetweenRevealAndBlink) {
         for (int r = 0; r < 3; r++)
             for (int c = 0; c < 35; c++)
                 std::memcpy(Vdp.vram + 0xC70E + 128 * r + 2 * c, &kMark, 2);
+        VDP_InvalidateCaches(); // written past the VDP's write path
     };
     IntroHost::Run();
     for (int n = 169; n <= 215; n++)

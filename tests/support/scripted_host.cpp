@@ -3,6 +3,7 @@
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
 #include "platform/input.h"
+#include "power_on.h"
 #include "vdp/vdp.h"
 
 ScriptedHost::ScriptedHost() : saved_(ActiveHost) {
@@ -20,7 +21,7 @@ ScriptedHost::ScriptedHost() : saved_(ActiveHost) {
                           if (f == frame + 1) return keys;
                       return uint8_t(0);
                   }};
-    VDP_ResetRegisters([] {}, FrameInterrupt);
+    PowerOn();
     Game_ResetVideo();
 }
 

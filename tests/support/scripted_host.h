@@ -15,7 +15,8 @@ struct ScriptedHost {
     static inline uint8_t keys;
     static inline std::function<void(int)> on_present; // after each picture, with its number
 
-    // Installs the host and resets the VDP and the game's video state, as at power-on.
+    // Installs the host, puts game RAM and the VDP in their power-on state and resets the
+    // game's video state, as Game_Main does first.
     ScriptedHost();
     ~ScriptedHost();
 

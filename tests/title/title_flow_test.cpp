@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/level/camera.h"
+#include "game/level_objects/counters.h"
 #include "game/objects/object.h"
 #include "game/screens/title.h"
-#include "game/screens/title_counters.h"
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
 #include "platform/host.h"

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "content/colour.h"
 #include "content/content_error.h"
@@ -60,6 +62,41 @@ void WriteBadIndexPng(const std::string& file) {
     std::fclose(f);
 }
 
+// PNG files edited byte by byte: chunks are (length, type, data, CRC).
+uint32_t Crc32(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; k++)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string BigEndian(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::string Chunk(const std::string& type, const std::string& data, bool good_crc = true) {
+    return BigEndian(uint32_t(data.size())) + type + data +
+           BigEndian(Crc32(type + data) ^ (good_crc ? 0u : 1u));
+}
+
+std::string ReadBytes(const std::string& file) {
+    std::ifstream f(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void WriteBytes(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The file with its header's size replaced (the header chunk starts at byte 8).
+std::string WithSize(std::string png, uint32_t width, uint32_t height) {
+    std::string data = BigEndian(width) + BigEndian(height) + png.substr(24, 5);
+    return png.replace(8, 25, Chunk("IHDR", data));
+}
+
 class PngRejection : public ::testing::Test {
   protected:
     std::string Path(const std::string& name) {
@@ -94,11 +131,28 @@ TEST_F(PngRejection, MessagesNameTheFileAndThePixel) {
     std::string odd_size = Path("odd_size.png");
     Png_WriteIndexed(odd_size, IndexedImage{"", 12, 8, std::vector<uint8_t>(96, 0), {{0, 0, 0}}});
 
+    // 60000 x 60000 pixels claimed by a file of a few hundred bytes: refused before
+    // anything is allocated for it.
+    std::string huge = Path("huge.png");
+    WriteBytes(huge, WithSize(ReadBytes(odd_size), 60000, 60000));
+    // Eight rows of pixel data behind a header of four: libpng only warns.
+    std::string extra_rows = Path("extra_rows.png");
+    WriteBytes(extra_rows, WithSize(ReadBytes(odd_size), 12, 4));
+
+    // A text chunk claiming 2 GB in a file of a hundred bytes: libpng would allocate it.
+    std::string claims = Path("claims.png");
+    WriteBytes(claims, ReadBytes(odd_size).insert(33, BigEndian(0x7F000012) + "tEXtComment"));
+
     struct Case {
         std::function<void()> read;
         std::string file, expected;
     };
     const Case cases[] = {
+        {[&] { Png_ReadIndexed(claims); }, claims,
+         "byte 33: damaged PNG: chunk tEXt claims 2130706450 bytes, past the end of the file"},
+        {[&] { Png_ReadIndexed(huge); }, huge, "is larger than 4096 x 4096 pixels"},
+        {[&] { Png_ReadIndexed(extra_rows); }, extra_rows,
+         "damaged PNG: IDAT: Too much image data"},
         {[&] { Png_ReadIndexed(truecolour); }, truecolour, "is not an indexed (palette) image"},
         {[&] { Png_ReadIndexed(short_palette); }, short_palette,
          "pixel (3, 2): index 9 is past the palette's 3 colours"},
@@ -113,6 +167,18 @@ TEST_F(PngRejection, MessagesNameTheFileAndThePixel) {
         EXPECT_EQ(message.rfind(c.file + ": ", 0), 0u) << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
     }
+}
+
+// Editors write ancillary chunks that libpng may warn about (a damaged text chunk here):
+// those warnings do not fail the read.
+TEST_F(PngRejection, AncillaryChunkWarningsAreIgnored) {
+    std::string file = Path("text_chunk.png");
+    IndexedImage img{"", 8, 8, std::vector<uint8_t>(64, 1), std::vector<Rgb>(2, Rgb{9, 9, 9})};
+    Png_WriteIndexed(file, img);
+    std::string bytes = ReadBytes(file);
+    bytes.insert(33, Chunk("tEXt", std::string("Comment\0drawn by hand", 21), false));
+    WriteBytes(file, bytes);
+    EXPECT_EQ(Png_ReadIndexed(file).pixels, img.pixels);
 }
 
 TEST_F(PngRejection, IndexedImagesOfAnyDepthReadBack) {

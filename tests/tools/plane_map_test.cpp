@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -162,16 +165,17 @@ TEST_F(ContentCompiler, BadContentFailsTheStepWithItsPlace) {
     IndexedImage drawn{"", 16, 8, std::vector<uint8_t>(16 * 8, 0), {{0, 0, 0}, {9, 9, 9}}};
     drawn.pixels[3] = 1;
     Png_WriteIndexed(d + "/drawn.png", drawn);
-    // 2049 cells: one pattern more than VRAM holds.
+    // 64 x 33 cells: more patterns than VRAM holds.
     Png_WriteIndexed(
         d + "/tall.png",
-        IndexedImage{"", 8, 8 * 2049, std::vector<uint8_t>(64 * 2049, 0), {{0, 0, 0}}});
+        IndexedImage{"", 8 * 64, 8 * 33, std::vector<uint8_t>(64 * 2112, 0), {{0, 0, 0}}});
     struct Case {
         std::string args, expected;
+        int status = 1;
     };
     const Case cases[] = {
         {"tile-art --name X --png " + d + "/tall.png",
-         d + "/tall.png: has 2049 patterns; a tile-art stream is decoded into VRAM, which holds "
+         d + "/tall.png: has 2112 patterns; a tile-art stream is decoded into VRAM, which holds "
              "2048\n"},
         {"tile-art --name X --blank-first --png " + d + "/drawn.png",
          d + "/drawn.png: cell (0, 0): pattern 0 must be blank: every empty cell of a cleared "
@@ -181,21 +185,99 @@ TEST_F(ContentCompiler, BadContentFailsTheStepWithItsPlace) {
          d + "/drawn.png: cell (0, 0): pattern 0 must be blank: every empty cell of a cleared "
              "plane shows it\n"},
         {"tile-art --name X --line 4 --png " + d + "/tall.png",
-         d + "/tall.png: palette line must be 0..3\n"},
+         "zorvan-data: --line: expected a whole number 0..3, got '4' (see zorvan-data --help)\n",
+         2},
         {"palette --name X --count 2 --src " + d + "/bad.json",
          d + "/bad.json: colours[1]: \"#12345\" is not a colour of the form #RRGGBB\n"},
         {"palette --name X --count 2 --src " + d + "/loop2.json",
          d + "/loop.json: parts[0]: \"loop2.json\" includes this palette again\n"},
         {"demos --src " + d + "/count.json",
-         d + "/count.json: streams[0]: needs \"name\", \"source\" and a whole number of "
-             "\"entries\" (and may give a whole number of \"min_frames\")\n"},
+         d + "/count.json: streams[0].entries: expected a whole number 1..32768, found a "
+             "string\n"},
         {"demos --src " + d + "/table.json", d + "/table.json: table[15]: names no stream: 7\n"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(dir / "x.cpp");
         std::string out;
-        EXPECT_NE(Run(c.args + " --out " + d + "/x.cpp", &out), 0) << c.args;
+        int status = Run(c.args + " --out " + d + "/x.cpp", &out);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << c.args << ": " << out;
         EXPECT_EQ(out, c.expected);
+        EXPECT_FALSE(std::filesystem::exists(dir / "x.cpp")) << c.args;
+    }
+}
+
+// Command lines and sources that once crashed the compiler, exhausted memory or passed
+// with wrong output: each now ends with its status and one line saying why.
+TEST_F(ContentCompiler, RefusesBadCommandLinesAndOversizedCounts) {
+    std::string d = dir.string();
+    Write("run.txt", "R 10\n");
+    Write("huge_run.txt", "R 9223372036854775807\n");
+    Write("huge_run.json", R"({"streams": [{"name": "A", "source": "huge_run.txt", "entries": 4}],
+                              "table": []})");
+    Write("many.json", R"({"streams": [{"name": "A", "source": "run.txt", "entries": 100000000}],
+                          "table": []})");
+    Write("deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    Write("fill.json", R"({"fill": "#FFFFFF", "count": 4294967360})");
+    Write("misspelt.json", R"({"fill": "#FFFFFF", "cuont": 4})");
+    Write("no_sheet.json", R"({"animations": [{"duration": 1, "steps": [0, "loop"]}]})");
+    IndexedImage sheet{"", 8, 8, std::vector<uint8_t>(64, 1), {{0, 0, 0}, {9, 9, 9}}};
+    Png_WriteIndexed(d + "/sheet.png", sheet);
+    Write("wrapped.json", R"({"sheet": "sheet.png", "grid": {"cell": [8, 8], "origin": [0, 0],
+                             "count": 1}, "animations": [{"duration": 4294967297, "steps": [0,
+                             "loop"]}]})");
+    Write("negative.json", R"({"sheet": "sheet.png", "grid": {"cell": [8, 8], "origin": [0, 0],
+                              "count": 1}, "animations": [{"duration": -9223372036854775808,
+                              "steps": [0, "loop"]}]})");
+    Write("line.json", R"({"sheet": "sheet.png", "line": 4294967296, "grid": {"cell": [8, 8],
+                          "origin": [0, 0], "count": 1}})");
+    struct Case {
+        std::string args;
+        int status;
+        std::string fragment;
+    };
+    const std::string src = " --name X --out " + d + "/x.cpp --src " + d;
+    const Case cases[] = {
+        {"--help", 0, "usage: zorvan-data COMMAND"},
+        {"palette --help", 0, "--count 1..64"},
+        {"", 2, "zorvan-data: a COMMAND is required"},
+        {"paint --out x.cpp", 2, "zorvan-data: unknown command 'paint'"},
+        {"palette --count -5" + src + "/fill.json", 2,
+         "--count: expected a whole number 1..64, got '-5'"},
+        {"palette --count 4294967360" + src + "/fill.json", 2,
+         "--count: expected a whole number 1..64, got '4294967360'"},
+        {"palette --count 12abc" + src + "/fill.json", 2, "got '12abc'"},
+        {"palette --bogus 1" + src + "/fill.json", 2, "unknown option --bogus"},
+        {"palette --name Y" + src + "/fill.json", 2, "--name is given twice"},
+        {"palette" + src + "/fill.json --count", 2, "--count needs a value"},
+        {"palette --count=4" + src + "/misspelt.json", 1, "misspelt.json: unknown key \"cuont\""},
+        {"palette --count=4" + src + "/fill.json", 1,
+         "fill.json: count: expected a whole number 1..64, found 4294967360"},
+        {"palette --count 4 --out " + d + "/nofolder/x.cpp --name X --src " + d + "/fill.json", 2,
+         "--out: cannot write"},
+        {"demos --out " + d + "/x.cpp --src " + d + "/huge_run.json", 1,
+         "huge_run.txt: needs 4503599627370496 entries; the stream holds 4"},
+        {"demos --out " + d + "/x.cpp --src " + d + "/many.json", 1,
+         "many.json: streams[0].entries: expected a whole number 1..32768, found 100000000"},
+        {"demos --out " + d + "/x.cpp --src " + d + "/deep.json", 1,
+         "deep.json: line 1: nested deeper than 64 levels"},
+        {"sprite --art-name X --out " + d + "/x.cpp --src " + d + "/no_sheet.json", 1,
+         "no_sheet.json: missing key \"sheet\""},
+        {"sprite --anim-name X --out " + d + "/x.cpp --src " + d + "/wrapped.json", 1,
+         "wrapped.json: animations[0].duration: expected a whole number 0..127, found 4294967297"},
+        {"sprite --anim-name X --out " + d + "/x.cpp --src " + d + "/negative.json", 1,
+         "animations[0].duration: expected a whole number 0..127, found -9223372036854775808"},
+        {"sprite --art-name X --out " + d + "/x.cpp --src " + d + "/line.json", 1,
+         "line.json: line: expected a whole number 0..3, found 4294967296"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir / "x.cpp");
+        std::string out;
+        int status = Run(c.args, &out);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << c.args << ": " << out;
+        EXPECT_NE(out.find(c.fragment), std::string::npos) << c.args << ": " << out;
+        if (c.status != 0) {
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << c.args << ": " << out;
+        }
         EXPECT_FALSE(std::filesystem::exists(dir / "x.cpp")) << c.args;
     }
 }

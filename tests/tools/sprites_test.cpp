@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 
@@ -214,21 +212,22 @@ TEST_F(SpriteSheet, FrameTablesStayWithinTheirOffsets) {
 }
 
 TEST(AnimationScripts, StepsAndCommandsCompile) {
-    nlohmann::json list = nlohmann::json::parse(R"([
+    JsonSource list("anim.json", R"({"animations": [
         {"duration": 3, "steps": [0, 1, "loop"]},
         {"duration": 0, "steps": [5, 6, 7, "back 2"]},
         null,
         {"duration": 7, "steps": ["2x", "5xy", "goto 2", "routine", "routine2 reset", "routine2 next"]}
-    ])");
+    ]})");
     const std::vector<uint8_t> expected = {0x00, 0x08, 0x00, 0x0C, 0x00, 0x08, 0x00, 0x12, //
                                            3,    0,    1,    0xFF,                         //
                                            0,    5,    6,    7,    0xFE, 2,                //
                                            7,    0x22, 0x65, 0xFD, 2,    0xFC, 0xFB, 0xFA};
-    EXPECT_EQ(Anim_Build(&list, "anim.json", 8, false), expected);
+    EXPECT_EQ(Anim_Build(list.Root().Key("animations"), 8, false), expected);
 
-    nlohmann::json player =
-        nlohmann::json::parse(R"([{"duration": "walk", "steps": [8, 9, 10, 11, 6, 7, "loop"]}])");
-    EXPECT_EQ(Anim_Build(&player, "anim.json", 88, true),
+    JsonSource player(
+        "anim.json",
+        R"({"animations": [{"duration": "walk", "steps": [8, 9, 10, 11, 6, 7, "loop"]}]})");
+    EXPECT_EQ(Anim_Build(player.Root().Key("animations"), 88, true),
               (std::vector<uint8_t>{0x00, 0x02, 0xFF, 8, 9, 10, 11, 6, 7, 0xFF}));
 }
 
@@ -259,9 +258,9 @@ TEST(AnimationScripts, BadStepsNameTheirPlace) {
          "anim.json: animations[0].steps[2]: loops to a first step that is no frame step"},
     };
     for (const auto& [json, expected] : cases) {
-        nlohmann::json list = nlohmann::json::parse(json);
+        JsonSource list("anim.json", std::string(R"({"animations": )") + json + "}");
         try {
-            Anim_Build(&list, "anim.json", 8, false);
+            Anim_Build(list.Root().Key("animations"), 8, false);
             ADD_FAILURE() << json;
         } catch (const ContentError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(expected, 0), 0u) << e.what();

@@ -2,7 +2,9 @@
 // patterns and planes, per-line and vertical scrolls, odd plane sizes, sprite chains that
 // end, loop or run over the line width budget, off-screen sprites, out-of-range sprite
 // patterns and raster splits whose callback rewrites colours, scrolls, sprites and the
-// split itself. Pictures (visible columns), priority marks and printed output must agree.
+// split itself. Pictures (visible columns), priority marks and printed output must agree,
+// for single frames and for runs of frames with VRAM rewritten between them, so that the
+// rasterizer's decoded copies of VRAM are held to what VRAM says after every change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +28,27 @@ bool Chance(int percent) {
     return Between(0, 99) < percent;
 }
 
+// Set-up writes go straight into VRAM: each case starts from a zeroed state, which the
+// rasterizer decodes afresh.
 void Put16(uint32_t address, unsigned value) {
     const auto v = static_cast<uint16_t>(value);
     std::memcpy(&Vdp.vram[address], &v, 2);
+}
+
+// Writes made while frames are drawn go through the VDP's write path, as the game's do.
+void Write16(uint32_t address, unsigned value) {
+    const auto v = static_cast<uint16_t>(value);
+    VDP_SeekVRAM(address);
+    VDP_WriteVRAM(&v, 2);
+}
+
+// count random bytes written at address through the write path.
+void WriteRandomBytes(uint32_t address, uint32_t count, std::mt19937& rng) {
+    static uint8_t bytes[vdp::kVramSize];
+    for (uint32_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 255)(rng));
+    VDP_SeekVRAM(address);
+    VDP_WriteVRAM(bytes, count);
 }
 
 // A pattern nibble: transparent often enough for the layers beneath to show.
@@ -48,11 +68,12 @@ void RandomRasterCallback() {
     Vdp.cram[pick(0, 63)] = static_cast<uint16_t>(pick(0, 0xFFFF));
     Vdp.cram[5] = static_cast<uint16_t>(pick(0, 0xFFFF));
     for (int n = pick(0, 3); n > 0; --n)
-        Put16(Vdp.sprite_base + 8 * pick(0, 63) + 2 * pick(0, 3), pick(0, 0xFFFF));
+        Write16(Vdp.sprite_base + 8 * pick(0, 63) + 2 * pick(0, 3), pick(0, 0xFFFF));
     for (int n = pick(0, 4); n > 0; --n)
-        Put16(Vdp.hscroll_base + 2 * pick(0, 447), pick(0, 0xFFFF));
+        Write16(Vdp.hscroll_base + 2 * pick(0, 447), pick(0, 0xFFFF));
     for (int n = pick(0, 3); n > 0; --n)
-        Vdp.vram[pick(0, 0xFFFF)] = static_cast<uint8_t>(pick(0, 255));
+        WriteRandomBytes(pick(0, 0xFFFF), 1, CallbackRng);
+    if (pick(0, 3) == 0) WriteRandomBytes(pick(0, 0xFF00), pick(1, 256), CallbackRng);
     if (pick(0, 3) == 0) Vdp.vscroll_a = static_cast<int16_t>(pick(-300, 300));
     if (pick(0, 7) == 0) VDP_SetPlaneSize(pick(1, 64), pick(1, 64));
     switch (pick(0, 5)) {
@@ -158,35 +179,96 @@ ReferencePicture Expected;
 ReferencePicture Actual;
 VDPState Snapshot;
 
+// Draws the current state with both rasterizers, the raster callback driven the same way in
+// each, and expects the same output, pictures and marks. The reference draws first, from a
+// copy that is put back for the rasterizer: that keeps the rasterizer's decoded copies as
+// they were, so that it draws from what it kept up to date since its last frame.
+void ExpectSameFrame(unsigned seed, int frame) {
+    Snapshot = Vdp;
+    CallbackRng.seed(seed * 100 + frame);
+    CallbackCalls = 0;
+    testing::internal::CaptureStdout();
+    Reference_RasterizeFrame(Expected);
+    const std::string expected_output = testing::internal::GetCapturedStdout();
+
+    Vdp = Snapshot;
+    CallbackRng.seed(seed * 100 + frame);
+    CallbackCalls = 0;
+    testing::internal::CaptureStdout();
+    VDP_RasterizeFrame();
+    const std::string actual_output = testing::internal::GetCapturedStdout();
+    std::memcpy(Actual.frame, Vdp.frame_buffer, sizeof Actual.frame);
+    std::memcpy(Actual.priority, Vdp.priority_buffer, sizeof Actual.priority);
+
+    ASSERT_EQ(actual_output, expected_output) << "seed " << seed << " frame " << frame;
+    for (int y = 0; y < vdp::kScreenHeight; ++y)
+        for (int x = vdp::kMargin; x < vdp::kMargin + vdp::kScreenWidth; ++x) {
+            ASSERT_EQ(Actual.frame[y][x], Expected.frame[y][x])
+                << "seed " << seed << " frame " << frame << " line " << y << " column "
+                << x - vdp::kMargin;
+            ASSERT_EQ(Actual.priority[y][x], Expected.priority[y][x])
+                << "seed " << seed << " frame " << frame << " line " << y << " column "
+                << x - vdp::kMargin;
+        }
+}
+
 TEST(RasterizerDifferential, MatchesTheLiteralReadingOnRandomStates) {
     for (unsigned seed = 1; seed <= 300; ++seed) {
         Rng.seed(seed);
         RandomState();
-        Snapshot = Vdp;
+        ASSERT_NO_FATAL_FAILURE(ExpectSameFrame(seed, 0));
+    }
+}
 
-        CallbackRng.seed(seed);
-        CallbackCalls = 0;
-        testing::internal::CaptureStdout();
-        VDP_RasterizeFrame();
-        const std::string actual_output = testing::internal::GetCapturedStdout();
-        std::memcpy(Actual.frame, Vdp.frame_buffer, sizeof Actual.frame);
-        std::memcpy(Actual.priority, Vdp.priority_buffer, sizeof Actual.priority);
+// Changes between two frames, of the kinds play makes and some it never does: pattern
+// uploads of a few patterns up to a whole art set, a row or a column of plane cells, the
+// sprite and scroll tables, a fill, a plane moved or resized, and VRAM written directly
+// followed by the invalidation such a writer owes.
+void ChangeBetweenFrames() {
+    const uint32_t plane = Chance(50) ? Vdp.plane_a_base : Vdp.plane_b_base;
+    switch (Between(0, 9)) {
+    case 0:
+    case 1: WriteRandomBytes(32 * Between(0, 2047 - 23), 32 * Between(1, 23), Rng); break;
+    case 2: {
+        const int row = Between(0, static_cast<int>(Vdp.plane_height) - 1);
+        for (uint32_t c = 0; c < Vdp.plane_width && c < 54; ++c)
+            Write16(plane + 2 * (row * Vdp.plane_width + c), Between(0, 0xFFFF));
+        break;
+    }
+    case 3: {
+        const int column = Between(0, static_cast<int>(Vdp.plane_width) - 1);
+        for (uint32_t r = 0; r < Vdp.plane_height && r < 32; ++r)
+            Write16(plane + 2 * (r * Vdp.plane_width + column), Between(0, 0xFFFF));
+        break;
+    }
+    case 4: WriteRandomBytes(Vdp.sprite_base, 640, Rng); break;
+    case 5: WriteRandomBytes(Vdp.hscroll_base, 896, Rng); break;
+    case 6:
+        VDP_SeekVRAM(static_cast<uint32_t>(Between(0, 0xFF00)));
+        VDP_FillVRAM(RandomPixelPair(), static_cast<uint32_t>(Between(1, 256)));
+        break;
+    case 7:
+        VDP_SetPlaneALocation(static_cast<uint32_t>(Between(0, 0xE3FF)));
+        if (Chance(50)) VDP_SetPlaneSize(64, 32);
+        break;
+    case 8:
+        for (int n = Between(1, 40); n > 0; --n)
+            Vdp.vram[Between(0, 0xFFFF)] = RandomPixelPair();
+        VDP_InvalidateCaches();
+        break;
+    default: Write16(plane + 2 * Between(0, 63), Between(0, 0xFFFF)); break;
+    }
+}
 
-        Vdp = Snapshot;
-        CallbackRng.seed(seed);
-        CallbackCalls = 0;
-        testing::internal::CaptureStdout();
-        Reference_RasterizeFrame(Expected);
-        const std::string expected_output = testing::internal::GetCapturedStdout();
-
-        ASSERT_EQ(actual_output, expected_output) << "seed " << seed;
-        for (int y = 0; y < vdp::kScreenHeight; ++y)
-            for (int x = vdp::kMargin; x < vdp::kMargin + vdp::kScreenWidth; ++x) {
-                ASSERT_EQ(Actual.frame[y][x], Expected.frame[y][x])
-                    << "seed " << seed << " line " << y << " column " << x - vdp::kMargin;
-                ASSERT_EQ(Actual.priority[y][x], Expected.priority[y][x])
-                    << "seed " << seed << " line " << y << " column " << x - vdp::kMargin;
-            }
+TEST(RasterizerDifferential, FollowsVramChangedBetweenAndWithinFrames) {
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+        Rng.seed(seed + 1000);
+        RandomState();
+        for (int frame = 0; frame < 6; ++frame) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSameFrame(seed, frame));
+            for (int n = Between(1, 4); n > 0; --n)
+                ChangeBetweenFrames();
+        }
     }
 }
 } // namespace

@@ -58,7 +58,9 @@ int IndexAt(int x, int y) {
     return -1;
 }
 
+// The cases write VRAM directly, past the VDP's write path.
 std::string Rasterize() {
+    VDP_InvalidateCaches();
     testing::internal::CaptureStdout();
     VDP_RasterizeFrame();
     return testing::internal::GetCapturedStdout();

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "support/run_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,23 +30,8 @@ using nlohmann::json;
 const std::string kSource = ZORVAN_SOURCE_DIR;
 const std::string kBinary = ZORVAN_BINARY_DIR;
 
-struct RunResult {
-    int status;
-    std::string out;
-};
-
-RunResult Execute(const std::string& command) {
-    RunResult r{-1, ""};
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-        r.out.append(buffer, n);
-    int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using RunResult = run_process::Result;
+using run_process::Execute;
 
 TEST(LevelView, EverySelectableActRendersWithoutRangeFaults) {
     const int acts[][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 3},
@@ -543,7 +530,87 @@ const Rejection kRejections[] = {
          f.EditJson("act0.tmj",
                     [](json& m) { FixtureZone::Layer(m, "objects")["objects"][0]["x"] = "12"; });
      },
-     "act0.tmj", "is not a map as Tiled writes it"},
+     "act0.tmj", "layers[2].objects[0].x: expected a number, found a string"},
+    // A property Tiled writes always has its value: one without once divided by zero (the
+    // chunk sheet's columns) or read as 0.
+    {"map property without its value",
+     [](FixtureZone& f) {
+         f.EditJson("chunks.tmj", [](json& m) { m["properties"][0].erase("value"); });
+     },
+     "chunks.tmj", "properties[0]: missing key \"value\""},
+    {"chunk sheet of no columns",
+     [](FixtureZone& f) {
+         f.EditJson("chunks.tmj", [](json& m) { m["properties"][0]["value"] = 0; });
+     },
+     "chunks.tmj", "map properties: columns 0 is not 1..82"},
+    {"tile layer without its data",
+     [](FixtureZone& f) {
+         f.EditJson("chunks.tmj", [](json& m) { FixtureZone::Layer(m, "blocks").erase("data"); });
+     },
+     "chunks.tmj", "layers[0]: missing key \"data\""},
+    {"object property without its value",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj", [](json& m) {
+             FixtureZone::Layer(m, "objects")["objects"][0]["properties"] =
+                 json::array({{{"name", "subtype"}, {"type", "int"}}});
+         });
+     },
+     "act0.tmj", "objects[0].properties[0]: missing key \"value\""},
+    {"tile property without its value",
+     [](FixtureZone& f) {
+         f.EditJson("blocks.tsj", [](json& t) { t["tiles"][0]["properties"][0].erase("value"); });
+     },
+     "blocks.tsj", "tiles[0].properties[0]: missing key \"value\""},
+    {"misspelt object property",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj", [](json& m) {
+             FixtureZone::Layer(m, "objects")["objects"][0]["properties"] =
+                 json::array({{{"name", "subtpye"}, {"type", "int"}, {"value", 2}}});
+         });
+     },
+     "act0.tmj", "unknown property \"subtpye\""},
+    {"act map emptied",
+     [](FixtureZone& f) { f.EditJson("act0.tmj", [](json& m) { m = json::object(); }); },
+     "act0.tmj", "missing key \"width\""},
+    {"act map without its object layer",
+     [](FixtureZone& f) {
+         f.EditJson("act0.tmj", [](json& m) {
+             json kept = json::array();
+             for (json& l : m["layers"])
+                 if (l["name"] != "objects") kept.push_back(l);
+             m["layers"] = kept;
+         });
+     },
+     "act0.tmj", "has no object layer named \"objects\""},
+    // Numbers past 32 bits were once read modulo 2^32.
+    {"manifest block count past 32 bits",
+     [](FixtureZone& f) {
+         json m = ReadJson(f.root / "zones.json");
+         m["zones"][0]["blocks"] = (uint64_t(1) << 32) + 414;
+         WriteJson(f.root / "zones.json", m);
+     },
+     "zones.json", "zones[0].blocks: expected a whole number 1..1024, found 4294967710"},
+    {"manifest layout width past 32 bits",
+     [](FixtureZone& f) {
+         json m = ReadJson(f.root / "zones.json");
+         m["zones"][0]["layouts"]["act0"]["width"] = (uint64_t(1) << 32) + 34;
+         WriteJson(f.root / "zones.json", m);
+     },
+     "zones.json", "zones[0].layouts.act0.width: expected a whole number 1..64"},
+    {"manifest zone id past 32 bits",
+     [](FixtureZone& f) {
+         json m = ReadJson(f.root / "zones.json");
+         m["zones"][0]["zone"] = uint64_t(1) << 32;
+         WriteJson(f.root / "zones.json", m);
+     },
+     "zones.json", "zones[0].zone: expected a whole number 0..6, found 4294967296"},
+    {"misspelt manifest key",
+     [](FixtureZone& f) {
+         json m = ReadJson(f.root / "zones.json");
+         m["zones"][0]["colision_entries"] = 3;
+         WriteJson(f.root / "zones.json", m);
+     },
+     "zones.json", "zones[0]: unknown key \"colision_entries\""},
     {"unknown object type",
      [](FixtureZone& f) {
          f.EditJson("act0.tmj", [](json& m) {

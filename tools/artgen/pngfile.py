@@ -43,12 +43,14 @@ def write_rgb(path, rows, level=9):
     _write(path, len(rows[0]), len(rows), 2, raw, level=level)
 
 
-def read_rgb(path):
-    """An 8-bit RGB or indexed PNG as rows of RGB triples (for review pictures made from
-    the tools' own output)."""
+
+def read(path):
+    """An 8-bit RGB (colour type 2) or indexed (type 3) PNG: (width, height, colour type,
+    rows of unfiltered bytes, palette or None)."""
     with open(path, "rb") as f:
         data = f.read()
     pos, idat, palette = 8, b"", None
+    width = height = depth = colour_type = 0
     while pos < len(data):
         (n,) = struct.unpack(">I", data[pos:pos + 4])
         kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
@@ -60,12 +62,13 @@ def read_rgb(path):
         elif kind == b"IDAT":
             idat += body
     if depth != 8 or colour_type not in (2, 3):
-        raise ValueError(f"{path}: only 8-bit RGB or indexed pictures are read")
+        raise SystemExit(f"{path}: expected an 8-bit RGB or indexed PNG")
     bpp = 3 if colour_type == 2 else 1
     raw, stride = zlib.decompress(idat), width * bpp
     prev, rows = bytearray(stride), []
     for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
             a = line[i - bpp] if i >= bpp else 0
             b, c = prev[i], prev[i - bpp] if i >= bpp else 0
@@ -79,9 +82,23 @@ def read_rgb(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
         prev = line
-        if colour_type == 2:
-            rows.append([tuple(line[x * 3:x * 3 + 3]) for x in range(width)])
-        else:
-            rows.append([palette[i] for i in line])
-    return rows
+    return width, height, colour_type, rows, palette
+
+
+def read_indexed(path):
+    """An 8-bit indexed PNG: (width, height, rows of index bytes, palette)."""
+    width, height, colour_type, rows, palette = read(path)
+    if colour_type != 3:
+        raise SystemExit(f"{path}: expected an 8-bit indexed PNG")
+    return width, height, rows, palette
+
+
+def read_rgb(path):
+    """An 8-bit RGB or indexed PNG as rows of RGB triples (for review pictures made from
+    the tools' own output)."""
+    width, _, colour_type, rows, palette = read(path)
+    if colour_type == 3:
+        return [[palette[i] for i in row] for row in rows]
+    return [[tuple(row[x * 3:x * 3 + 3]) for x in range(width)] for row in rows]

@@ -1,11 +1,10 @@
 // Measuring drawn collision shapes.
 #include "content/collision_shapes.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 
 #include "content/content_error.h"
+#include "content/source_json.h"
 
 namespace tools {
 namespace {
@@ -132,30 +131,24 @@ CollisionShapes Collision_FromImage(const IndexedImage& image) {
 
 void Collision_OverrideAngles(CollisionShapes& shapes, const std::string& json_text,
                               const std::string& file) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(json_text);
-    } catch (const nlohmann::json::exception& e) {
-        Content_Fail(file, "", std::string("bad JSON: ") + e.what());
-    }
-    if (!j.is_object()) Content_Fail(file, "", "must be an object of shape number: angle");
-    for (auto& [key, value] : j.items()) {
+    JsonSource source(file, json_text);
+    const JsonAt j = source.Root();
+    if (!j.IsObject()) Content_Fail(file, "", "must be an object of shape number: angle");
+    for (const auto& [key, value] : j.Members()) {
         std::string place = "shape \"" + key + "\"";
-        size_t used = 0;
-        int shape = -1;
-        try {
-            shape = std::stoi(key, &used);
-        } catch (const std::exception&) {
-        }
-        if (used != key.size() || shape < 0 || shape > 255)
-            Content_Fail(file, place, "is not a shape number 0..255");
+        bool digits = !key.empty() && key.size() <= 3 &&
+                      key.find_first_not_of("0123456789") == std::string::npos;
+        int shape = digits ? std::stoi(key) : -1;
+        if (shape < 0 || shape > 255) Content_Fail(file, place, "is not a shape number 0..255");
         long angle = -1;
-        if (value.is_number_integer()) {
-            angle = value.get<long>();
-        } else if (value.is_string()) {
+        if (value.IsInteger()) {
+            angle = long(value.Int(0, 255));
+        } else if (value.IsString()) {
+            std::string text = value.String();
+            size_t used = 0;
             try {
-                angle = std::stol(value.get<std::string>(), &used, 0);
-                if (used != value.get<std::string>().size()) angle = -1;
+                angle = std::stol(text, &used, 0);
+                if (used != text.size()) angle = -1;
             } catch (const std::exception&) {
             }
         }

@@ -13,15 +13,37 @@
 
 namespace tools {
 
+// The playback position is a 16-bit byte offset: a stream holds at most this many
+// two-byte entries.
+constexpr size_t kDemoMaxEntries = 0x8000;
+
 struct DemoEntry {
     uint8_t buttons;  // pad byte: 7 Start, 6 A, 5 C, 4 B, 3 right, 2 left, 1 down, 0 up
     uint8_t duration; // first entry: frames (0 = 256); later: frames - 1
 };
 
 // Compiles the script text (named `file` in messages) into exactly `entry_count`
-// entries; fails when the script needs more.
+// entries; fails when the script needs more (without making them) or when
+// `entry_count` is past kDemoMaxEntries.
 std::vector<DemoEntry> Demo_Compile(const std::string& text, const std::string& file,
                                     size_t entry_count);
+
+// The demo manifest: the streams (each a script compiled to its exact entry count, and
+// at least `min_frames` long when that is given) and the 16 entries of DemoTable.
+//   { "streams": [ { "name": "DemoStreamA", "source": "zone0.txt", "entries": 64,
+//                    "min_frames": 2001 }, ... ],
+//     "table": [ "DemoStreamA", ... 16 names ] }
+struct DemoStream {
+    std::string name;
+    std::vector<uint8_t> bytes; // (buttons, duration) pairs
+};
+struct DemoManifest {
+    std::vector<DemoStream> streams;
+    std::vector<std::string> table; // 16 stream names
+};
+class JsonSource;
+// Scripts are read relative to the manifest's file; `read` collects them.
+DemoManifest Demo_ReadManifest(const JsonSource& source, std::vector<std::string>* read);
 
 // The number of frames the entries play for.
 uint32_t Demo_Frames(const std::vector<DemoEntry>& entries);

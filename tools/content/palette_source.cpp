@@ -1,14 +1,13 @@
 // Reading palette sources.
 #include "content/palette_source.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "content/colour.h"
 #include "content/content_error.h"
 #include "content/png_image.h"
+#include "content/source_json.h"
 #include "content/table_source.h"
 
 namespace tools {
@@ -37,52 +36,48 @@ std::vector<uint16_t> ReadSource(const std::string& file, std::vector<std::strin
             words.push_back(Colour_Word(c));
         return words;
     }
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(File_Read(file));
-    } catch (const nlohmann::json::exception& e) {
-        Content_Fail(file, "", std::string("bad JSON: ") + e.what());
-    }
-    auto colour_list = [&](const nlohmann::json& list, const std::string& where) {
-        if (!list.is_array()) Content_Fail(file, where, "must be a list of colours");
-        for (size_t i = 0; i < list.size(); i++) {
-            std::string place = where + "[" + std::to_string(i) + "]";
-            if (!list[i].is_string())
-                Content_Fail(file, place, "must be a colour string \"#RRGGBB\"");
-            words.push_back(Palette_ParseColour(list[i].get<std::string>(), file, place));
-        }
+    JsonSource source(file);
+    JsonAt j = source.Root();
+    j.Object({"lines", "colours", "fill", "count", "parts"});
+    auto colour_list = [&](const JsonAt& list) {
+        for (const JsonAt& c : list.Items())
+            words.push_back(Palette_ParseColour(c.String(), file, c.Path()));
     };
-    if (j.contains("lines")) {
-        const auto& lines = j["lines"];
-        if (!lines.is_array()) Content_Fail(file, "lines", "must be a list of palette lines");
-        for (size_t l = 0; l < lines.size(); l++) {
-            std::string where = "lines[" + std::to_string(l) + "]";
-            if (!lines[l].is_array() || lines[l].size() != 16)
-                Content_Fail(file, where, "a palette line must hold exactly 16 colours");
-            colour_list(lines[l], where);
+    auto only = [&](const char* key) {
+        for (const char* other : {"lines", "colours", "fill", "parts"})
+            if (std::string(other) != key && j.Has(other))
+                j.Fail("gives both \"" + std::string(key) + "\" and \"" + other + "\"");
+        if (std::string(key) != "fill" && j.Has("count")) j.Fail("\"count\" belongs to \"fill\"");
+    };
+    if (auto lines = j.Find("lines")) {
+        only("lines");
+        for (const JsonAt& line : lines->Items()) {
+            line.Size(16, 16); // a palette line holds exactly 16 colours
+            colour_list(line);
         }
-    } else if (j.contains("colours")) {
-        colour_list(j["colours"], "colours");
-    } else if (j.contains("fill")) {
-        if (!j["fill"].is_string() || !j.contains("count") || !j["count"].is_number_unsigned())
-            Content_Fail(file, "fill", "needs a colour string and a \"count\"");
-        words.assign(j["count"].get<size_t>(),
-                     Palette_ParseColour(j["fill"].get<std::string>(), file, "fill"));
-    } else if (j.contains("parts")) {
+    } else if (auto colours = j.Find("colours")) {
+        only("colours");
+        colour_list(*colours);
+    } else if (auto fill = j.Find("fill")) {
+        only("fill");
+        // The largest palette entry fills all 64 colours of a buffer.
+        int64_t count = j.Key("count").Int(1, kPaletteColours);
+        words.assign(size_t(count), Palette_ParseColour(fill->String(), file, fill->Path()));
+    } else if (auto parts = j.Find("parts")) {
+        only("parts");
         auto dir = std::filesystem::path(file).parent_path();
-        const auto& parts = j["parts"];
-        if (!parts.is_array()) Content_Fail(file, "parts", "must be a list of file names");
         chain.push_back(std::filesystem::weakly_canonical(file));
-        for (size_t i = 0; i < parts.size(); i++) {
-            std::string place = "parts[" + std::to_string(i) + "]";
-            if (!parts[i].is_string()) Content_Fail(file, place, "must be a file name");
-            std::string part = (dir / parts[i].get<std::string>()).string();
+        for (const JsonAt& p : parts->Items()) {
+            std::string name = p.String();
+            std::string part = (dir / name).string();
             if (std::find(chain.begin(), chain.end(), std::filesystem::weakly_canonical(part)) !=
                 chain.end())
-                Content_Fail(file, place,
-                             "\"" + parts[i].get<std::string>() + "\" includes this palette again");
+                p.Fail("\"" + name + "\" includes this palette again");
             auto more = ReadSource(part, read, chain);
             words.insert(words.end(), more.begin(), more.end());
+            if (words.size() > kPaletteColours * 4)
+                p.Fail("the palette grows past " + std::to_string(kPaletteColours * 4) +
+                       " colours");
         }
         chain.pop_back();
     } else {

@@ -6,11 +6,15 @@
 //   { "parts": ["line0.json", "zone0.json"] }                 other sources, one after another
 // Each colour is rounded to the nearest colour word.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tools {
+
+// The colours of one palette buffer: four lines of 16.
+constexpr size_t kPaletteColours = 64;
 
 // The colour words of a source; `read` collects every file read (for depfiles).
 std::vector<uint16_t> Palette_Read(const std::string& file, std::vector<std::string>* read);

@@ -25,10 +25,18 @@ struct IndexedImage {
     uint8_t At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
 };
 
+// The largest source image, in both directions.
+constexpr int kPngMaxSide = 4096;
+
 // Reads an indexed PNG of any bit depth. Fails (ContentError naming the file) on a
-// missing or damaged file, on a non-indexed image, and on a pixel whose index lies past
-// the end of the palette (naming the pixel).
+// missing or damaged file, on one larger than kPngMaxSide either way (before anything
+// is allocated for it), on warnings about its image data or structure (warnings about
+// ancillary chunks are ignored), on a non-indexed image, and on a pixel whose index
+// lies past the end of the palette (naming the pixel).
 IndexedImage Png_ReadIndexed(const std::string& file);
+// The same from the file's bytes, named `file` in messages. Every chunk must fit in
+// the file, so that no chunk can make libpng allocate more than the file holds.
+IndexedImage Png_ReadIndexedBytes(const std::string& bytes, const std::string& file);
 
 // Writes an 8-bit indexed PNG (palette of up to 256 entries).
 void Png_WriteIndexed(const std::string& file, const IndexedImage& image);

@@ -1,11 +1,12 @@
 // Cutting sprite frames into mapping pieces and compiling animation scripts.
 #include "content/sprites.h"
-
-#include <nlohmann/json.hpp>
+#include "assets/format/anim_script.h"
+#include "assets/format/mappings.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "content/content_error.h"
@@ -14,9 +15,7 @@
 namespace tools {
 namespace {
 
-using nlohmann::json;
-
-constexpr int kPieceCells = 4;           // pieces are at most 4x4 cells
+constexpr int kPieceCells = kMappingPieceMaxCells;
 constexpr size_t kMaxFramePatterns = 23; // room in the player's pattern buffer
 
 struct Piece {
@@ -33,52 +32,48 @@ struct Frame {
     std::vector<Piece> given; // a frame laid out from patterns of art made elsewhere
 };
 
-// The member `key` of an object, or null when it is missing (or `obj` is no object).
-const json& Member(const json& obj, const char* key) {
-    static const json missing;
-    if (!obj.is_object()) return missing;
-    auto it = obj.find(key);
-    return it == obj.end() ? missing : *it;
+bool Bool(const JsonAt& obj, const char* key) {
+    auto v = obj.Find(key);
+    if (!v) return false;
+    if (!v->IsBool()) v->Fail("must be true or false");
+    return v->Bool();
 }
 
-bool Bool(const json& obj, const char* key, const std::string& file, const std::string& place) {
-    const json& v = Member(obj, key);
-    if (v.is_null()) return false;
-    if (!v.is_boolean()) Content_Fail(file, place, "must be true or false");
-    return v.get<bool>();
+// A whole number; the range is the format's (or, for sizes and offsets, what keeps the
+// arithmetic on them far from overflowing).
+int Int(const JsonAt& v, int min, int max) {
+    if (!v.IsInteger()) v.Fail("must be a whole number");
+    return int(v.Int(min, max));
 }
 
-int Int(const json& j, const std::string& file, const std::string& place) {
-    if (!j.is_number_integer()) Content_Fail(file, place, "must be a whole number");
-    return j.get<int>();
-}
-
-std::vector<int> IntList(const json& j, size_t n, const std::string& file,
-                         const std::string& place) {
-    if (!j.is_array() || j.size() != n)
-        Content_Fail(file, place, "must be a list of " + std::to_string(n) + " numbers");
-    std::vector<int> v;
-    for (size_t i = 0; i < n; i++)
-        v.push_back(Int(j[i], file, place));
-    return v;
+std::vector<int> IntList(const JsonAt& obj, const char* key, size_t n, int min, int max) {
+    auto v = obj.Find(key);
+    std::string place = obj.Path().empty() ? key : obj.Path() + "." + key;
+    if (!v || !v->IsArray() || v->Size() != n)
+        Content_Fail(obj.File(), place, "must be a list of " + std::to_string(n) + " numbers");
+    std::vector<int> out;
+    for (const JsonAt& item : v->Items())
+        out.push_back(Int(item, min, max));
+    return out;
 }
 
 // A frame of pieces given as [left, top, width, height, first pattern]: offsets from the
 // origin in pixels, the size in cells, the first of the piece's patterns (column by
 // column) in art that another source makes, such as the glyphs of a font.
-Frame GivenPieces(const json& list, const std::string& file, const std::string& place) {
+Frame GivenPieces(const JsonAt& list) {
     Frame f;
-    if (!list.is_array() || list.empty())
-        Content_Fail(file, place, "must be a list of [left, top, width, height, pattern]");
-    for (size_t i = 0; i < list.size(); i++) {
-        std::string at = place + "[" + std::to_string(i) + "]";
-        auto v = IntList(list[i], 5, file, at);
+    if (!list.IsArray() || list.Size() == 0)
+        list.Fail("must be a list of [left, top, width, height, pattern]");
+    for (const JsonAt& item : list.Items()) {
+        if (!item.IsArray() || item.Size() != 5) item.Fail("must be a list of 5 numbers");
+        std::vector<int> v;
+        for (const JsonAt& n : item.Items())
+            v.push_back(Int(n, -kPngMaxSide, kPngMaxSide));
         if (v[0] < -128 || v[0] > 127 || v[1] < -128 || v[1] > 127)
-            Content_Fail(file, at, "lies more than 128 pixels from the origin");
-        if (v[2] < 1 || v[2] > 4 || v[3] < 1 || v[3] > 4)
-            Content_Fail(file, at, "a piece is 1 to 4 cells wide and high");
-        if (v[4] < 0 || v[4] + v[2] * v[3] > 0x800)
-            Content_Fail(file, at, "names patterns outside 0..2047");
+            item.Fail("lies more than 128 pixels from the origin");
+        if (v[2] < 1 || v[2] > kPieceCells || v[3] < 1 || v[3] > kPieceCells)
+            item.Fail("a piece is 1 to 4 cells wide and high");
+        if (v[4] < 0 || v[4] + v[2] * v[3] > 0x800) item.Fail("names patterns outside 0..2047");
         f.given.push_back({v[0], v[1], v[2], v[3], uint16_t(v[4]), uint16_t(v[4]), 0});
     }
     return f;
@@ -128,8 +123,9 @@ bool SharedPiece(const std::map<std::vector<Pattern>, uint16_t>& shared,
     return false;
 }
 
-void StepByte(const json& step, const std::string& file, const std::string& place,
-              size_t frame_count, bool player, std::vector<uint8_t>& out) {
+void StepByte(const JsonAt& step, size_t frame_count, bool player, std::vector<uint8_t>& out) {
+    const std::string& file = step.File();
+    const std::string& place = step.Path();
     auto frame_byte = [&](long frame, int flips) {
         long limit = player ? 0x80 : 0x20;
         if (frame < 0 || frame >= limit)
@@ -142,9 +138,9 @@ void StepByte(const json& step, const std::string& file, const std::string& plac
                              std::to_string(frame_count) + " frames)");
         out.push_back(uint8_t(frame | flips << 5));
     };
-    if (step.is_number_integer()) return frame_byte(step.get<long>(), 0);
-    if (!step.is_string()) Content_Fail(file, place, "must be a frame number or a command");
-    std::istringstream words(step.get<std::string>());
+    if (step.IsInteger()) return frame_byte(long(step.Int(-0x8000, 0x7FFF)), 0);
+    if (!step.IsString()) Content_Fail(file, place, "must be a frame number or a command");
+    std::istringstream words(step.String());
     std::string word;
     words >> word;
     long operand = -1;
@@ -153,20 +149,20 @@ void StepByte(const json& step, const std::string& file, const std::string& plac
             Content_Fail(file, place, "\"" + word + "\" needs a number 0..255");
     };
     if (word == "loop")
-        out.push_back(0xFF);
+        out.push_back(kAnimLoop);
     else if (word == "back")
-        need_operand(), out.push_back(0xFE), out.push_back(uint8_t(operand));
+        need_operand(), out.push_back(kAnimBack), out.push_back(uint8_t(operand));
     else if (word == "goto")
-        need_operand(), out.push_back(0xFD), out.push_back(uint8_t(operand));
+        need_operand(), out.push_back(kAnimSwitch), out.push_back(uint8_t(operand));
     else if (word == "routine" && !player)
-        out.push_back(0xFC);
+        out.push_back(kAnimNextRoutine);
     else if (word == "routine2" && !player) {
         std::string what;
         words >> what;
         if (what == "reset")
-            out.push_back(0xFB);
+            out.push_back(kAnimClearRoutine2);
         else if (what == "next")
-            out.push_back(0xFA);
+            out.push_back(kAnimNextRoutine2);
         else
             Content_Fail(file, place, "\"routine2\" must be followed by reset or next");
     } else {
@@ -189,72 +185,68 @@ void StepByte(const json& step, const std::string& file, const std::string& plac
 
 } // namespace
 
-std::vector<uint8_t> Anim_Build(const void* animations_json, const std::string& file,
-                                size_t frame_count, bool player) {
-    const json& list = *static_cast<const json*>(animations_json);
-    if (!list.is_array() || list.empty() || list.size() > 128)
-        Content_Fail(file, "animations", "must be a list of 1 to 128 animations");
-    if (list[0].is_null()) Content_Fail(file, "animations[0]", "animation 0 must be given");
+std::vector<uint8_t> Anim_Build(const JsonAt& list, size_t frame_count, bool player) {
+    const std::string& file = list.File();
+    if (!list.IsArray() || list.Size() == 0 || list.Size() > 128)
+        list.Fail("must be a list of 1 to 128 animations");
+    if (list.Item(0).IsNull()) list.Item(0).Fail("animation 0 must be given");
     std::vector<uint8_t> scripts;
     std::vector<size_t> offsets;
-    size_t table = list.size() * 2;
-    for (size_t a = 0; a < list.size(); a++) {
-        std::string place = "animations[" + std::to_string(a) + "]";
-        const json& anim = list[a];
-        if (anim.is_null()) {
+    size_t table = list.Size() * 2;
+    for (const JsonAt& anim : list.Items()) {
+        const std::string place = anim.Path();
+        if (anim.IsNull()) {
             offsets.push_back(offsets[0]);
             continue;
         }
-        if (!anim.is_object() || !anim.contains("duration") || !anim.contains("steps") ||
-            !anim["steps"].is_array())
+        if (!anim.IsObject() || !anim.Has("duration") || !anim.Has("steps") ||
+            !anim.Key("steps").IsArray())
             Content_Fail(file, place, "needs \"duration\" and a list of \"steps\"");
+        anim.Object({"duration", "steps"});
         offsets.push_back(table + scripts.size());
-        const json& d = anim["duration"];
-        if (player && d.is_string()) {
-            std::string m = d.get<std::string>();
+        const JsonAt d = anim.Key("duration");
+        if (player && d.IsString()) {
+            std::string m = d.String();
             if (m == "walk")
-                scripts.push_back(0xFF);
+                scripts.push_back(kAnimDurationWalk);
             else if (m == "roll")
-                scripts.push_back(0xFE);
+                scripts.push_back(kAnimDurationRoll);
             else if (m == "push")
-                scripts.push_back(0xFD);
+                scripts.push_back(kAnimDurationPush);
             else
-                Content_Fail(file, place + ".duration", "marker must be walk, roll or push");
+                d.Fail("marker must be walk, roll or push");
         } else {
-            int duration = Int(d, file, place + ".duration");
-            if (duration < 0 || duration > 127)
-                Content_Fail(file, place + ".duration", "must be 0..127");
-            scripts.push_back(uint8_t(duration));
+            scripts.push_back(uint8_t(Int(d, 0, 127)));
         }
         // Positions count from the first step, as the object's step index does.
-        const json& steps = anim["steps"];
+        const JsonAt steps = anim.Key("steps");
         const size_t first = scripts.size();
         std::vector<bool> frame_step; // per byte: a frame step is here
         uint8_t last = 0;             // the first byte of the last step
-        for (size_t s = 0; s < steps.size(); s++) {
-            std::string step_place = place + ".steps[" + std::to_string(s) + "]";
+        for (const JsonAt& step : steps.Items()) {
+            const std::string& step_place = step.Path();
             size_t at = scripts.size() - first;
-            StepByte(steps[s], file, step_place, frame_count, player, scripts);
+            StepByte(step, frame_count, player, scripts);
             last = scripts[first + at];
             frame_step.resize(scripts.size() - first, false);
-            frame_step[at] = last < 0x80;
+            frame_step[at] = last < kAnimFirstCommand;
             // "back N" shows the step N bytes before it, which must be a frame step.
             uint8_t operand = scripts.back();
-            if (last == 0xFE && (operand == 0 || operand > at || !frame_step[at - operand]))
+            if (last == kAnimBack && (operand == 0 || operand > at || !frame_step[at - operand]))
                 Content_Fail(file, step_place, "goes back to no frame step of this script");
             // "loop" shows the script's first step as a frame, whatever that byte is.
-            if (last == 0xFF && !frame_step[0])
+            if (last == kAnimLoop && !frame_step[0])
                 Content_Fail(file, step_place, "loops to a first step that is no frame step");
-            if (last == 0xFD && operand >= list.size())
+            if (last == kAnimSwitch && operand >= list.Size())
                 Content_Fail(file, step_place,
-                             "names no animation (" + std::to_string(list.size()) + " given)");
+                             "names no animation (" + std::to_string(list.Size()) + " given)");
         }
         // Without a closing command the object would run on into the next script.
         if (last < 0x80) Content_Fail(file, place + ".steps", "must end with a command");
     }
     std::vector<uint8_t> out;
     for (size_t o : offsets) {
-        if (o > 0xFFFF) Content_Fail(file, "animations", "the table is larger than 64 KiB");
+        if (o > 0xFFFF) list.Fail("the table is larger than 64 KiB");
         PutBE16(out, uint16_t(o));
     }
     out.insert(out.end(), scripts.begin(), scripts.end());
@@ -263,47 +255,47 @@ std::vector<uint8_t> Anim_Build(const void* animations_json, const std::string& 
 
 SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>* read) {
     if (read) read->push_back(json_file);
-    json j;
-    try {
-        j = json::parse(File_Read(json_file));
-    } catch (const json::exception& e) {
-        Content_Fail(json_file, "", std::string("bad JSON: ") + e.what());
-    }
-    if (!j.is_object()) Content_Fail(json_file, "", "must be an object with a \"sheet\"");
+    JsonSource source(json_file);
+    const JsonAt j = source.Root();
+    if (!j.IsObject()) Content_Fail(json_file, "", "must be an object with a \"sheet\"");
+    j.Object({"sheet", "line", "priority", "grid", "frames", "animations", "frame_cues", "mirrors",
+              "comment"});
     SpriteOutput out;
-    bool cues = Bool(j, "frame_cues", json_file, "frame_cues");
-    bool mirrors = Bool(j, "mirrors", json_file, "mirrors");
+    bool cues = Bool(j, "frame_cues");
+    bool mirrors = Bool(j, "mirrors");
     std::vector<Frame> frames;
-    if (j.contains("sheet") || j.contains("frames")) {
-        // Frames of given pieces need no sheet; frames cut from pictures do.
+    {
+        // A sprite is cut from its sheet; only a sprite whose frames are all given as
+        // pieces of art made elsewhere may have none (without either there is no art).
         IndexedImage sheet;
         std::string sheet_file;
-        if (j.contains("sheet")) {
-            if (!j["sheet"].is_string())
-                Content_Fail(json_file, "sheet", "must be the file name of the sheet");
+        std::optional<JsonAt> sheet_name =
+            j.Has("frames") ? j.Find("sheet") : std::optional<JsonAt>(j.Key("sheet"));
+        if (sheet_name) {
+            if (!sheet_name->IsString()) sheet_name->Fail("must be the file name of the sheet");
             sheet_file =
-                (std::filesystem::path(json_file).parent_path() / j["sheet"].get<std::string>())
-                    .string();
+                (std::filesystem::path(json_file).parent_path() / sheet_name->String()).string();
             if (read) read->push_back(sheet_file);
             sheet = Png_ReadIndexed(sheet_file);
         }
         auto need_sheet = [&](const std::string& place) {
             if (sheet_file.empty()) Content_Fail(json_file, place, "needs a \"sheet\"");
         };
-        int line = j.contains("line") ? Int(j["line"], json_file, "line") : 0;
-        if (line < 0 || line > 3) Content_Fail(json_file, "line", "palette line must be 0..3");
-        bool priority = Bool(j, "priority", json_file, "priority");
+        int line = j.Has("line") ? Int(j.Key("line"), 0, 3) : 0;
+        bool priority = Bool(j, "priority");
 
-        if (j.contains("grid")) {
+        if (auto g = j.Find("grid")) {
             need_sheet("grid");
-            const json& g = j["grid"];
-            auto cell = IntList(Member(g, "cell"), 2, json_file, "grid.cell");
-            auto origin = IntList(Member(g, "origin"), 2, json_file, "grid.origin");
+            g->Object({"cell", "origin", "count"});
+            auto cell = IntList(*g, "cell", 2, 0, kPngMaxSide);
+            auto origin = IntList(*g, "origin", 2, -kPngMaxSide, kPngMaxSide);
             int per_row = cell[0] > 0 ? sheet.width / cell[0] : 0;
-            int count = Int(Member(g, "count"), json_file, "grid.count");
-            if (per_row <= 0 || cell[1] <= 0 || count < 0 ||
+            auto count_value = g->Find("count");
+            if (!count_value) Content_Fail(json_file, "grid.count", "must be a whole number");
+            int count = Int(*count_value, 0, 256);
+            if (per_row <= 0 || cell[1] <= 0 ||
                 (count > 0 && (count - 1) / per_row * cell[1] + cell[1] > sheet.height))
-                Content_Fail(json_file, "grid", "does not fit the sheet " + sheet_file);
+                g->Fail("does not fit the sheet " + sheet_file);
             for (int i = 0; i < count; i++)
                 frames.push_back({(i % per_row) * cell[0],
                                   (i / per_row) * cell[1],
@@ -314,24 +306,24 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                                   false,
                                   {}});
         }
-        if (j.contains("frames")) {
-            if (!j["frames"].is_array()) Content_Fail(json_file, "frames", "must be a list");
-            for (size_t i = 0; i < j["frames"].size(); i++) {
-                const json& f = j["frames"][i];
-                std::string place = "frames[" + std::to_string(i) + "]";
-                if (Bool(f, "empty", json_file, place + ".empty")) {
+        if (auto list = j.Find("frames")) {
+            if (!list->IsArray()) list->Fail("must be a list");
+            for (const JsonAt& f : list->Items()) {
+                std::string place = f.Path();
+                f.Object({"rect", "origin", "empty", "pieces"});
+                if (Bool(f, "empty")) {
                     frames.push_back({0, 0, 0, 0, 0, 0, true, {}});
                     continue;
                 }
-                if (f.is_object() && f.contains("pieces")) {
-                    frames.push_back(GivenPieces(f["pieces"], json_file, place + ".pieces"));
+                if (auto given = f.Find("pieces")) {
+                    frames.push_back(GivenPieces(*given));
                     continue;
                 }
                 need_sheet(place);
-                auto rect = IntList(Member(f, "rect"), 4, json_file, place + ".rect");
-                auto origin = IntList(Member(f, "origin"), 2, json_file, place + ".origin");
-                if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 ||
-                    rect[0] + rect[2] > sheet.width || rect[1] + rect[3] > sheet.height)
+                auto rect = IntList(f, "rect", 4, 0, kPngMaxSide);
+                auto origin = IntList(f, "origin", 2, -kPngMaxSide, kPngMaxSide);
+                if (rect[2] <= 0 || rect[3] <= 0 || rect[0] + rect[2] > sheet.width ||
+                    rect[1] + rect[3] > sheet.height)
                     Content_Fail(json_file, place + ".rect",
                                  "lies outside the sheet " + sheet_file);
                 frames.push_back(
@@ -446,10 +438,9 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
                     buffer += n;
                 }
                 uint16_t word = uint16_t((priority ? 0x8000 : 0) | line << 13 | p.flips | p.first);
-                bytes.push_back(uint8_t(int8_t(p.top)));
-                bytes.push_back(uint8_t((p.w - 1) << 2 | (p.h - 1)));
-                PutBE16(bytes, word);
-                bytes.push_back(uint8_t(int8_t(p.left)));
+                const MappingPiece piece = {int8_t(p.left), int8_t(p.top), uint8_t(p.w),
+                                            uint8_t(p.h), word};
+                Mapping_WritePiece(piece, [&](uint8_t b) { bytes.push_back(b); });
             }
             if (cues && buffer > kMaxFramePatterns)
                 Content_Fail(json_file, place,
@@ -484,8 +475,8 @@ SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>
         if (cues) out.cues = table(frame_cues, "cues");
         out.frame_count = frames.size();
     }
-    if (j.contains("animations"))
-        out.animations = Anim_Build(&j["animations"], json_file, out.frame_count, cues);
+    if (auto animations = j.Find("animations"))
+        out.animations = Anim_Build(*animations, out.frame_count, cues);
     return out;
 }
 

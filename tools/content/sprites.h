@@ -16,9 +16,10 @@
 // }
 // The origin is the object's position within the frame. Step strings: "N", "Nx", "Ny",
 // "Nxy" (mirrored frames), "loop", "back N", "goto A", "routine", "routine2 reset",
-// "routine2 next". A script ends with a command; "back N" lands on a frame step of its
-// own script, N counted in bytes; "loop" needs a frame step first; "goto A" names a
-// listed animation. A null animation is the same script as animation 0. For the player
+// "routine2 next". The sheet is required, and keys other than these are refused. A script ends with
+// a command; "back N" lands on a frame step of its own script, N counted in bytes; "loop" needs a
+// frame step first; "goto A" names a listed animation. A null animation is the same script as
+// animation 0. For the player
 // ("frame_cues": true, at most 128 frames), steps are whole frame numbers and a
 // duration may be "walk", "roll" or "push".
 #pragma once
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "content/patterns.h"
+#include "content/source_json.h"
 
 namespace tools {
 
@@ -42,7 +44,6 @@ struct SpriteOutput {
 SpriteOutput Sprite_Build(const std::string& json_file, std::vector<std::string>* read);
 
 // The animation table from the "animations" list; `frame_count` bounds the frame steps.
-std::vector<uint8_t> Anim_Build(const void* animations_json, const std::string& file,
-                                size_t frame_count, bool player);
+std::vector<uint8_t> Anim_Build(const JsonAt& animations, size_t frame_count, bool player);
 
 } // namespace tools

@@ -2,9 +2,11 @@
 #include "content/table_source.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "content/content_error.h"
+#include "content/output_file.h"
 
 namespace tools {
 
@@ -66,16 +68,24 @@ void File_Write(const std::string& file, const std::string& text) {
             if (s.str() == text) return;
         }
     }
-    std::ofstream f(file, std::ios::binary);
-    f << text;
-    if (!f) Content_Fail(file, "", "cannot be written");
+    Output_Write(file, text);
 }
 
 std::string File_Read(const std::string& file) {
+    std::error_code ec;
+    auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) Content_Fail(file, "", "cannot be opened");
+    if (!std::filesystem::is_regular_file(status)) Content_Fail(file, "", "is not a file");
+    auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxSourceBytes)
+        Content_Fail(file, "",
+                     "is larger than " + std::to_string(kMaxSourceBytes >> 20) +
+                         " MiB, more than any source");
     std::ifstream f(file, std::ios::binary);
     if (!f) Content_Fail(file, "", "cannot be opened");
     std::ostringstream s;
     s << f.rdbuf();
+    if (f.bad()) Content_Fail(file, "", "cannot be read");
     return s.str();
 }
 

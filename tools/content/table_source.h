@@ -41,8 +41,11 @@ class TableSource {
     std::ostringstream out_;
 };
 
-// Writes a file (the generated sources, depfiles); fails with a ContentError.
+// Writes a file (the generated sources, depfiles) safely (see output_file.h), unless it
+// already holds `text`; fails with a ContentError.
 void File_Write(const std::string& file, const std::string& text);
+// Reads a whole source file: a regular file of at most kMaxSourceBytes.
+constexpr uint64_t kMaxSourceBytes = 64u << 20;
 std::string File_Read(const std::string& file);
 
 // Big-endian byte writing for the game's data words.

@@ -9,9 +9,8 @@
 //   icon       16x16 indexed PNG -> 768 bytes of RGB
 //   demos      demo manifest + scripts -> demo streams and DemoTable
 //   collision  drawn shapes -> CollisionHeights, CollisionWidths, CollisionAngles
-// A content fault prints "file: place: what" and exits with status 1.
-#include <nlohmann/json.hpp>
-
+// A content fault prints "file: place: what" and exits with status 1, a usage error
+// exits with status 2; `zorvan-data COMMAND --help` lists a command's options.
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -21,14 +20,17 @@
 
 #include "content/collision_shapes.h"
 #include "content/colour.h"
+#include "content/command_line.h"
 #include "content/content_error.h"
 #include "content/demo_script.h"
+#include "content/output_file.h"
 #include "content/palette_source.h"
 #include "content/patterns.h"
 #include "content/placeholder_art.h"
 #include "content/plane_map.h"
 #include "content/png_image.h"
 #include "content/sliding_window.h"
+#include "content/source_json.h"
 #include "content/sprites.h"
 #include "content/table_source.h"
 #include "content/tile_art.h"
@@ -37,51 +39,75 @@ using namespace tools;
 
 namespace {
 
-struct Args {
-    std::string command;
-    std::map<std::string, std::string> values;
-    std::set<std::string> flags;
+using Args = CommandLine;
 
-    bool Has(const std::string& k) const { return values.count(k) || flags.count(k); }
-    std::string Get(const std::string& k) const {
-        auto it = values.find(k);
-        if (it == values.end())
-            throw ContentError("zorvan-data " + command + ": --" + k + " is required");
-        return it->second;
-    }
-    std::string Get(const std::string& k, const std::string& fallback) const {
-        auto it = values.find(k);
-        return it == values.end() ? fallback : it->second;
-    }
-    long Number(const std::string& k, long fallback) const {
-        if (!values.count(k)) return fallback;
-        try {
-            return std::stol(values.at(k), nullptr, 0);
-        } catch (const std::exception&) {
-            throw ContentError("zorvan-data " + command + ": --" + k + " needs a number");
-        }
-    }
+// The options of each command; every command also takes --out FILE (required),
+// --depfile FILE and --header FILE.
+struct Command {
+    const char* name;
+    void (*run)(const Args&);
+    void (*options)(Args&);
+    const char* summary;
 };
 
-const std::set<std::string> kFlags = {"xor",   "dedup",       "priority",   "compress",
-                                      "flips", "placeholder", "blank-first"};
+void DeclareArtOptions(Args& a) {
+    a.Number("exact", 0, 0x800, "pad the patterns to exactly N (fail beyond)");
+    a.Number("limit", 0, 0x800, "fail beyond N patterns");
+    a.Value("art-format", "tile-art|patterns", "stream format of the art (default tile-art)");
+    a.Flag("xor", "tile-art XOR mode");
+}
 
-Args Parse(int argc, char** argv) {
-    Args a;
-    if (argc < 2) throw ContentError("usage: zorvan-data COMMAND --option value ...");
-    a.command = argv[1];
-    for (int i = 2; i < argc; i++) {
-        std::string s = argv[i];
-        if (s.rfind("--", 0) != 0) throw ContentError("zorvan-data: unexpected argument " + s);
-        s = s.substr(2);
-        if (kFlags.count(s))
-            a.flags.insert(s);
-        else if (i + 1 < argc)
-            a.values[s] = argv[++i];
-        else
-            throw ContentError("zorvan-data: --" + s + " needs a value");
-    }
-    return a;
+void DeclareTileArtOptions(Args& a) {
+    a.Value("png", "FILE", "indexed PNG of the art");
+    a.Value("name", "NAME", "name of the table");
+    a.Number("line", 0, 3, "palette line the art is drawn in");
+    a.Flag("placeholder", "placeholder art of --exact patterns instead of a PNG");
+    a.Flag("dedup", "keep one copy of identical patterns");
+    a.Flag("blank-first", "the first pattern must be blank");
+    DeclareArtOptions(a);
+}
+
+void DeclarePlaneMapOptions(Args& a) {
+    a.Value("png", "FILE", "indexed PNG of the picture");
+    a.Value("patterns-png", "FILE", "the art whose patterns the map uses");
+    a.Value("map-name", "NAME", "name of the map table");
+    a.Value("art-name", "NAME", "name of the art table");
+    a.Number("base", 0, 0x7FF, "first pattern number");
+    a.Number("line", 0, 3, "palette line");
+    a.Flag("priority", "high-priority cells");
+    a.Flag("flips", "match mirrored patterns");
+    a.Flag("compress", "sliding-window pack the map");
+    a.Flag("blank-first", "the first pattern must be blank");
+    DeclareArtOptions(a);
+}
+
+void DeclarePaletteOptions(Args& a) {
+    a.Value("src", "FILE", "palette source (PNG or JSON)");
+    a.Value("name", "NAME", "name of the table");
+    a.Number("count", 1, kPaletteColours, "exact number of colours");
+}
+
+void DeclareSpriteOptions(Args& a) {
+    a.Value("src", "FILE", "sprite source (JSON)");
+    a.Value("mappings-name", "NAME", "name of the mappings table");
+    a.Value("art-name", "NAME", "name of the art table");
+    a.Value("anim-name", "NAME", "name of the animation table");
+    a.Value("cues-name", "NAME", "name of the pattern cue table");
+    DeclareArtOptions(a);
+}
+
+void DeclareIconOptions(Args& a) {
+    a.Value("png", "FILE", "16x16 indexed PNG");
+    a.Value("name", "NAME", "name of the table");
+}
+
+void DeclareDemosOptions(Args& a) {
+    a.Value("src", "FILE", "demo manifest (JSON)");
+}
+
+void DeclareCollisionOptions(Args& a) {
+    a.Value("png", "FILE", "the drawn shapes");
+    a.Value("angles", "FILE", "angle overrides (JSON)");
 }
 
 // Written once the tables are complete, so a failed run leaves no half output.
@@ -113,14 +139,14 @@ void Finish(const Args& a, TableSource& source, const std::vector<std::string>& 
 // Applies --exact N (pad with empty patterns to N, fail beyond) and --limit N.
 void CheckCount(const Args& a, std::vector<Pattern>& patterns, const std::string& file) {
     if (a.Has("exact")) {
-        size_t n = size_t(a.Number("exact", 0));
+        size_t n = size_t(a.Int("exact"));
         if (patterns.size() > n)
             Content_Fail(file, "",
                          "has " + std::to_string(patterns.size()) +
                              " patterns; the stream holds exactly " + std::to_string(n));
         patterns.resize(n, Pattern{});
     }
-    if (a.Has("limit") && patterns.size() > size_t(a.Number("limit", 0)))
+    if (a.Has("limit") && patterns.size() > size_t(a.Int("limit")))
         Content_Fail(file, "",
                      "has " + std::to_string(patterns.size()) + " patterns; at most " +
                          a.Get("limit") + " are allowed");
@@ -128,7 +154,10 @@ void CheckCount(const Args& a, std::vector<Pattern>& patterns, const std::string
 
 std::vector<uint8_t> ArtBytes(const Args& a, const std::vector<Pattern>& patterns,
                               const std::string& file) {
-    if (a.Get("art-format", "tile-art") == "patterns") return Patterns_Bytes(patterns);
+    std::string format = a.Get("art-format", "tile-art");
+    if (format != "tile-art" && format != "patterns")
+        throw UsageError("--art-format must be tile-art or patterns, got '" + format + "'");
+    if (format == "patterns") return Patterns_Bytes(patterns);
     // The header could count 32767, but the stream is decoded into VRAM, which holds 2048.
     if (patterns.size() > 0x800)
         Content_Fail(file, "",
@@ -142,15 +171,13 @@ void TileArtCommand(const Args& a) {
     std::vector<Pattern> patterns;
     std::string file = a.Get("png", "");
     if (a.Has("placeholder")) {
-        if (!a.Has("exact"))
-            throw ContentError("zorvan-data tile-art: a placeholder needs --exact");
-        patterns = Placeholder_Patterns(size_t(a.Number("exact", 0)), a.Get("name"));
+        if (!a.Has("exact")) throw UsageError("a placeholder needs --exact");
+        patterns = Placeholder_Patterns(size_t(a.Int("exact")), a.Get("name"));
         file = "placeholder " + a.Get("name");
     } else {
         IndexedImage image = Png_ReadIndexed(file);
         read.push_back(file);
-        int line = int(a.Number("line", 0));
-        if (line < 0 || line > 3) Content_Fail(file, "", "palette line must be 0..3");
+        int line = int(a.Int("line", 0));
         std::vector<Pattern> cells = Patterns_FromImage(image, line);
         if (a.Has("dedup")) {
             PatternSet set;
@@ -174,8 +201,8 @@ void PlaneMapCommand(const Args& a) {
     IndexedImage image = Png_ReadIndexed(file);
     read.push_back(file);
     PlaneMapOptions options;
-    options.base = uint16_t(a.Number("base", 0));
-    options.line = int(a.Number("line", 0));
+    options.base = uint16_t(a.Int("base", 0));
+    options.line = int(a.Int("line", 0));
     options.priority = a.Has("priority");
     options.flips = a.Has("flips");
     options.blank_first = a.Has("blank-first");
@@ -201,7 +228,7 @@ void PaletteCommand(const Args& a) {
     std::vector<std::string> read;
     std::string file = a.Get("src");
     std::vector<uint16_t> words = Palette_Read(file, &read);
-    size_t count = size_t(a.Number("count", 0));
+    size_t count = size_t(a.Int("count", 0));
     if (words.size() < count)
         Content_Fail(file, "",
                      "gives " + std::to_string(words.size()) + " colours; the entry needs " +
@@ -258,55 +285,15 @@ void DemosCommand(const Args& a) {
     std::vector<std::string> read;
     std::string file = a.Get("src");
     read.push_back(file);
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(File_Read(file));
-    } catch (const nlohmann::json::exception& e) {
-        Content_Fail(file, "", std::string("bad JSON: ") + e.what());
-    }
-    auto dir = std::filesystem::path(file).parent_path();
+    JsonSource json(file);
+    DemoManifest m = Demo_ReadManifest(json, &read);
     TableSource source(file);
-    std::set<std::string> names;
-    if (!j.is_object()) Content_Fail(file, "", "must be an object of \"streams\" and \"table\"");
-    const nlohmann::json& streams = j["streams"];
-    if (!streams.is_array()) Content_Fail(file, "streams", "must be a list of streams");
-    for (size_t i = 0; i < streams.size(); i++) {
-        const auto& s = streams[i];
-        std::string place = "streams[" + std::to_string(i) + "]";
-        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
-            !s.contains("source") || !s["source"].is_string() || !s.contains("entries") ||
-            !s["entries"].is_number_unsigned() ||
-            (s.contains("min_frames") && !s["min_frames"].is_number_unsigned()))
-            Content_Fail(file, place,
-                         "needs \"name\", \"source\" and a whole number of \"entries\" "
-                         "(and may give a whole number of \"min_frames\")");
-        std::string script = (dir / s["source"].get<std::string>()).string();
-        read.push_back(script);
-        std::vector<DemoEntry> entries =
-            Demo_Compile(File_Read(script), script, s["entries"].get<size_t>());
-        uint32_t frames = Demo_Frames(entries);
-        if (s.contains("min_frames") && frames < s["min_frames"].get<uint32_t>())
-            Content_Fail(script, "",
-                         "plays " + std::to_string(frames) + " frames; the demo needs at least " +
-                             std::to_string(s["min_frames"].get<uint32_t>()));
-        std::vector<uint8_t> bytes;
-        for (const DemoEntry& e : entries)
-            bytes.push_back(e.buttons), bytes.push_back(e.duration);
-        std::string name = s["name"].get<std::string>();
-        names.insert(name);
-        source.Bytes(name, bytes);
-    }
-    const auto& table = j["table"];
-    if (!table.is_array() || table.size() != 16)
-        Content_Fail(file, "table", "must name exactly 16 streams");
+    for (const DemoStream& s : m.streams)
+        source.Bytes(s.name, s.bytes);
     std::string text =
         "\nextern const uint8_t* const DemoTable[16];\nconst uint8_t* const DemoTable[16] = {\n";
-    for (size_t i = 0; i < table.size(); i++) {
-        std::string place = "table[" + std::to_string(i) + "]";
-        if (!table[i].is_string() || !names.count(table[i].get<std::string>()))
-            Content_Fail(file, place, "names no stream: " + table[i].dump());
-        text += "    " + table[i].get<std::string>() + ",\n";
-    }
+    for (const std::string& name : m.table)
+        text += "    " + name + ",\n";
     source.Text(text + "};\n");
     Finish(a, source, read);
 }
@@ -333,22 +320,58 @@ void CollisionCommand(const Args& a) {
     Finish(a, source, read);
 }
 
+const Command kCommands[] = {
+    {"tile-art", TileArtCommand, DeclareTileArtOptions,
+     "indexed PNG -> tile-art stream or raw patterns"},
+    {"plane-map", PlaneMapCommand, DeclarePlaneMapOptions,
+     "indexed PNG -> plane map (and its art)"},
+    {"palette", PaletteCommand, DeclarePaletteOptions, "PNG palette or JSON -> colour words"},
+    {"sprite", SpriteCommand, DeclareSpriteOptions,
+     "sprite sheet + JSON -> mappings, art, scripts, cues"},
+    {"icon", IconCommand, DeclareIconOptions, "16x16 indexed PNG -> 768 bytes of RGB"},
+    {"demos", DemosCommand, DeclareDemosOptions,
+     "demo manifest + scripts -> streams and DemoTable"},
+    {"collision", CollisionCommand, DeclareCollisionOptions, "drawn shapes -> collision arrays"},
+};
+
+std::string Overview() {
+    std::string text = "usage: zorvan-data COMMAND --option value ... (zorvan-data COMMAND "
+                       "--help lists a command's options)\ncommands:\n";
+    for (const Command& c : kCommands) {
+        std::string name = std::string("  ") + c.name;
+        name.resize(14, ' ');
+        text += name + c.summary + "\n";
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        Args a = Parse(argc, argv);
-        static const std::map<std::string, void (*)(const Args&)> commands = {
-            {"tile-art", TileArtCommand},   {"plane-map", PlaneMapCommand},
-            {"palette", PaletteCommand},    {"sprite", SpriteCommand},
-            {"icon", IconCommand},          {"demos", DemosCommand},
-            {"collision", CollisionCommand}};
-        auto it = commands.find(a.command);
-        if (it == commands.end()) throw ContentError("zorvan-data: unknown command " + a.command);
-        it->second(a);
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+    return Tool_Main("zorvan-data", [&] {
+        std::string name = argc > 1 ? argv[1] : "";
+        if (name == "--help") {
+            std::fputs(Overview().c_str(), stdout);
+            return 0;
+        }
+        if (name.empty()) throw UsageError("a COMMAND is required");
+        for (const Command& c : kCommands) {
+            if (name != c.name) continue;
+            Args a("zorvan-data", "zorvan-data " + name + " --out FILE [options]");
+            a.Value("out", "FILE", "the generated C++ source");
+            a.Value("depfile", "FILE", "the files read, for the build");
+            a.Value("header", "FILE", "header to include in the source");
+            c.options(a);
+            if (!a.Parse(argc, argv, 2)) return 0;
+            a.Get("out"); // required by every command; outputs checked before any work
+            for (const char* output : {"out", "depfile"}) {
+                std::string error;
+                if (a.Has(output) && !Output_Check(a.Get(output), error))
+                    throw UsageError(std::string("--") + output + ": " + error);
+            }
+            c.run(a);
+            return 0;
+        }
+        throw UsageError("unknown command '" + name + "'");
+    });
 }

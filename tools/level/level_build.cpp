@@ -18,7 +18,6 @@
 namespace level {
 namespace {
 
-using nlohmann::json;
 using tools::Content_Fail;
 
 // The palette line of one 8x8 cell of a block (0 when it is wholly transparent).
@@ -74,16 +73,10 @@ int MatchShape(const tools::CollisionShapes& shapes, const std::array<bool, 256>
     return best;
 }
 
-struct ZoneFacts {
-    int zone;
-    std::string dir;
-    const json* entry;
-};
-
-void CompileArt(const LevelManifest& m, const json& z, CompiledZone& out,
+void CompileArt(const LevelManifest& m, const ZoneSpec& z, CompiledZone& out,
                 const tools::CollisionShapes& shapes) {
-    std::string dir = Join(m.root, z.at("dir").get<std::string>());
-    out.block_count = z.at("blocks").get<int>();
+    std::string dir = Join(m.root, z.dir);
+    out.block_count = z.blocks;
     out.blocks_src = Level_ReadBlocks(dir, out.block_count, &out.read);
     std::vector<uint16_t> words =
         Level_ReadChunkSheet(dir, out.block_count, &out.chunk_defined, &out.read);
@@ -91,14 +84,13 @@ void CompileArt(const LevelManifest& m, const json& z, CompiledZone& out,
 
     // Layouts (needed first: the background's blocks get the first patterns).
     std::set<int> bg_chunks;
-    for (auto& [name, size] : z.at("layouts").items()) {
+    for (const auto& [name, size] : z.layouts) {
         std::string file = Join(dir, name + ".tmj");
         bool bg = false;
-        for (const json& a : z.at("acts"))
-            if (a.value("bg", "") == name) bg = true;
-        out.layouts[name] =
-            Level_ReadLayout(file, bg ? "background" : "foreground", size.at("width").get<int>(),
-                             size.at("height").get<int>(), out.chunk_defined, &out.read);
+        for (const ActSpec& a : z.acts)
+            if (a.bg == name) bg = true;
+        out.layouts[name] = Level_ReadLayout(file, bg ? "background" : "foreground", size.width,
+                                             size.height, out.chunk_defined, &out.read);
         if (bg)
             for (size_t i = 2; i < out.layouts[name].size(); i++)
                 bg_chunks.insert(out.layouts[name][i] & 0x7F);
@@ -112,9 +104,9 @@ void CompileArt(const LevelManifest& m, const json& z, CompiledZone& out,
 
     size_t capacity = 0;
     std::vector<size_t> counts;
-    for (const json& s : z.at("streams")) {
-        out.stream_names.push_back(s.at("name").get<std::string>());
-        counts.push_back(s.at("patterns").get<size_t>());
+    for (const StreamSpec& s : z.streams) {
+        out.stream_names.push_back(s.name);
+        counts.push_back(s.patterns);
         capacity += counts.back();
     }
 
@@ -200,7 +192,7 @@ void CompileArt(const LevelManifest& m, const json& z, CompiledZone& out,
     out.chunks_packed = tools::SlidingWindow_Encode(out.chunk_table);
 
     // Collision index of the zone's own entries.
-    int entries = z.at("collision_entries").get<int>();
+    int entries = z.collision_entries;
     for (int n = 0; n < entries && n < out.block_count; n++) {
         const BlockSource& b = out.blocks_src[size_t(n)];
         out.collision.push_back(
@@ -215,50 +207,28 @@ void CompileArt(const LevelManifest& m, const json& z, CompiledZone& out,
 std::vector<CompiledZone> Level_CompileAll(const LevelManifest& m,
                                            const tools::CollisionShapes& shapes) {
     std::vector<CompiledZone> zones;
-    if (!m.json.contains("zones") || !m.json["zones"].is_array())
-        Content_Fail(m.file, "zones", "must be a list of zones");
-    const json& list = m.json["zones"];
-    for (size_t i = 0; i < list.size(); i++) {
-        const json& z = list[i];
+    for (const ZoneSpec& z : m.zones) {
         CompiledZone out;
-        // A manifest field of the wrong kind or missing fails naming the zone; the maps
-        // and pictures name themselves.
-        try {
-            out.zone = z.at("zone").get<int>();
-            if (out.zone != int(i))
-                Content_Fail(m.file, "zone " + std::to_string(i), "zones must be listed in order");
-            if (z.contains("art_of")) {
-                size_t from = z.at("art_of").get<size_t>();
-                if (from >= i)
-                    Content_Fail(m.file, "zone " + std::to_string(i),
-                                 "art_of must name an earlier zone");
-                const CompiledZone& art = zones[from];
-                if (!art.own_art)
-                    Content_Fail(m.file, "zone " + std::to_string(i),
-                                 "art_of must name a zone with art of its own");
-                out.own_art = false;
-                out.chunk_defined = art.chunk_defined;
-                out.block_count = art.block_count;
-                out.layouts = art.layouts;
-            } else {
-                CompileArt(m, z, out, shapes);
+        out.zone = z.zone;
+        if (z.art_of >= 0) {
+            const CompiledZone& art = zones[size_t(z.art_of)];
+            out.own_art = false;
+            out.chunk_defined = art.chunk_defined;
+            out.block_count = art.block_count;
+            out.layouts = art.layouts;
+        } else {
+            CompileArt(m, z, out, shapes);
+        }
+        std::string dir = Join(m.root, z.dir);
+        for (const ActSpec& a : z.acts) {
+            if (!out.placements.count(a.objects)) {
+                std::string file = Join(dir, a.objects + ".tmj");
+                out.placements[a.objects] = Level_ReadPlacements(file, m.kinds, &out.read);
             }
-            std::string dir = Join(m.root, z.at("dir").get<std::string>());
-            for (const json& a : z.at("acts")) {
-                std::string name = a.at("objects").get<std::string>();
-                if (!out.placements.count(name)) {
-                    std::string file = Join(dir, name + ".tmj");
-                    out.placements[name] = Level_ReadPlacements(file, m.kinds, &out.read);
-                }
-                for (const char* layer : {"fg", "bg"})
-                    if (a.contains(layer) && !out.layouts.count(a.at(layer).get<std::string>()))
-                        Content_Fail(m.file, "zone " + std::to_string(i),
-                                     "act layout " + a.at(layer).get<std::string>() +
-                                         " is not among the zone's layouts");
-            }
-        } catch (const json::exception& e) {
-            Content_Fail(m.file, "zone " + std::to_string(i),
-                         std::string("bad zone entry: ") + e.what());
+            for (const std::string* layer : {&a.fg, &a.bg})
+                if (!layer->empty() && !out.layouts.count(*layer))
+                    Content_Fail(m.file, z.place,
+                                 "act layout " + *layer + " is not among the zone's layouts");
         }
         zones.push_back(std::move(out));
     }
@@ -267,7 +237,7 @@ std::vector<CompiledZone> Level_CompileAll(const LevelManifest& m,
     for (size_t i = 0; i < zones.size(); i++) {
         CompiledZone& z = zones[i];
         if (!z.own_art || int(z.collision.size()) >= z.block_count) continue;
-        std::string file = Join(m.root, list[i].at("dir").get<std::string>() + "/collision.png");
+        std::string file = Join(m.root, m.zones[i].dir + "/collision.png");
         for (int n = int(z.collision.size()); n < z.block_count; n++) {
             size_t k = size_t(n) - z.collision.size();
             int shape = -1;

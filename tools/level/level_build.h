@@ -11,30 +11,31 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "assets/format/level_format.h"
 #include "content/collision_shapes.h"
 #include "content/patterns.h"
 #include "content/png_image.h"
+#include "content/source_json.h"
 
 namespace level {
 
-constexpr int kChunkCount = 82;
-constexpr int kChunkWords = 256;
-constexpr int kChunkBytes = 512;
-constexpr int kLayoutMaxWidth = 64;
-constexpr int kLayoutMaxHeight = 8;
-constexpr int kMaxBlockNumber = 0x3FF; // chunk words hold 10 bits of block number
-constexpr int kAlternateOf40 = 81;     // the alternate path of chunk 40 is chunk 81
-constexpr int kMaxTracked = 255;       // respawn indices 1..255
-constexpr int kMaxPlacementY = 4095;   // 12 bits of y
-constexpr int kShapeTolerance = 8;     // drawn shape vs nearest table shape, pixels
+// The formats' sizes and chunk word bits, shared with the game.
+using zones::kChunkBytes;
+using zones::kChunkCount;
+using zones::kChunkWords;
+using zones::kLayoutMaxHeight;
+using zones::kLayoutMaxWidth;
+constexpr int kMaxBlockNumber = kChunkBlockMask; // chunk words hold 10 bits of block number
+constexpr int kVramPatterns = 0x800;             // pattern slots of VRAM
+constexpr int kAlternateOf40 = 81;               // the alternate path of chunk 40 is chunk 81
+constexpr int kMaxTracked = 255;                 // respawn indices 1..255
+constexpr int kMaxPlacementY = kPlacementYMask;  // 12 bits of y
+constexpr int kShapeTolerance = 8;               // drawn shape vs nearest table shape, pixels
 
-// Chunk word bits.
-constexpr uint16_t kWordMirrorX = 0x0800;
-constexpr uint16_t kWordMirrorY = 0x1000;
-constexpr uint16_t kWordSolidTop = 0x2000;
-constexpr uint16_t kWordSolidSides = 0x4000;
+constexpr uint16_t kWordMirrorX = kChunkMirrorX;
+constexpr uint16_t kWordMirrorY = kChunkMirrorY;
+constexpr uint16_t kWordSolidTop = kChunkSolidTop;
+constexpr uint16_t kWordSolidSides = kChunkSolidSides;
 
 // A block as drawn: 256 palette indices (line * 16 + colour), its drawn collision and
 // the marks of the block tileset.
@@ -50,14 +51,6 @@ struct BlockSource {
 struct ObjectKind {
     int id = 0;
     bool tracked = false;
-};
-
-struct ZoneSources {
-    std::string manifest;                     // for messages
-    std::string root;                         // content/level
-    nlohmann::json zone;                      // the manifest's entry for the zone
-    const nlohmann::json* art_zone = nullptr; // the zone whose blocks and chunks it uses
-    std::map<std::string, ObjectKind> kinds;
 };
 
 // A group of animated level art: `frames` frames of `patterns` patterns each, written
@@ -92,14 +85,57 @@ struct CompiledZone {
     std::vector<std::string> read;                          // source files, for the depfile
 };
 
+// The manifest (zones.json), read and checked as a whole before anything else:
+//   { "objects": { "ring": {"id": 37, "tracked": true}, ... },
+//     "zones": [ { "zone": 0, "dir": "zone0", "blocks": 439, "collision_entries": 416,
+//                  "streams": [{"name": ..., "patterns": 461}, ...],
+//                  "animated": [{"name": ..., "png": ..., "frames": 2, "patterns": 8,
+//                                "first_pattern": 888}, ...],
+//                  "layouts": {"act0": {"width": 48, "height": 5}, ...},
+//                  "acts": [{"act": 0, "fg": "act0", "bg": "bg", "objects": "act0"}, ...] },
+//                { "zone": 6, "dir": "zone0", "art_of": 0, "acts": [...] } ] }
+// A zone with "art_of" uses an earlier zone's blocks, chunks and layouts and gives only
+// its acts.
+constexpr int kMaxZones = 7;
+constexpr int kActsPerZone = 4;
+
+struct StreamSpec {
+    std::string name; // the C++ table
+    size_t patterns = 0;
+};
+struct AnimSpec {
+    std::string name; // the C++ table of the frames
+    std::string png;  // relative to the manifest's folder
+    int frames = 0, patterns = 0, first = 0;
+};
+struct LayoutSpec {
+    int width = 0, height = 0; // in chunks
+};
+struct ActSpec {
+    int act = 0;
+    std::string fg, bg, objects; // map names; fg and bg may be empty
+};
+struct ZoneSpec {
+    int zone = 0;
+    std::string place; // "zone N", for messages
+    std::string dir;
+    int art_of = -1; // the zone whose art it uses, or -1
+    int blocks = 0, collision_entries = 0;
+    std::vector<StreamSpec> streams;
+    std::vector<AnimSpec> animated;
+    std::map<std::string, LayoutSpec> layouts;
+    std::vector<ActSpec> acts;
+};
+
 struct LevelManifest {
     std::string file;
     std::string root;
-    nlohmann::json json;
+    std::vector<ZoneSpec> zones;
     std::map<std::string, ObjectKind> kinds;
 };
 
 LevelManifest Level_ReadManifest(const std::string& file);
+LevelManifest Level_ReadManifest(const tools::JsonSource& source);
 
 // Compiles every zone of the manifest, in zone order. `shapes` is the shared collision
 // shape table that drawn collision is matched against.
@@ -135,7 +171,7 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
 // share (mirrors included), one palette line per cell in every frame, slots past the
 // level art's `capacity` patterns that do not overlap.
 std::vector<AnimGroup> Level_ReadAnimated(const std::string& manifest, const std::string& root,
-                                          const nlohmann::json& zone, size_t capacity,
+                                          const ZoneSpec& zone, size_t capacity,
                                           std::vector<std::string>* read);
 
 // Writes level_data.h and level_data.cpp.

@@ -15,8 +15,8 @@
 namespace level {
 namespace {
 
-using nlohmann::json;
 using tools::Content_Fail;
+using tools::JsonAt;
 
 int FindTileset(const TiledMap& map, const std::string& name) {
     for (size_t i = 0; i < map.tilesets.size(); i++)
@@ -51,16 +51,75 @@ std::array<bool, 256> Level_ShapeMask(const tools::CollisionShapes& shapes, int 
 }
 
 LevelManifest Level_ReadManifest(const std::string& file) {
+    tools::JsonSource source(file);
+    return Level_ReadManifest(source);
+}
+
+LevelManifest Level_ReadManifest(const tools::JsonSource& source) {
     LevelManifest m;
-    m.file = file;
-    m.root = std::filesystem::path(file).parent_path().string();
-    try {
-        m.json = json::parse(tools::File_Read(file));
-        for (auto& [name, k] : m.json.at("objects").items())
-            m.kinds[name] = ObjectKind{k.at("id").get<int>(), k.value("tracked", false)};
-    } catch (const json::exception& e) {
-        Content_Fail(file, "", std::string("bad level manifest: ") + e.what());
+    m.file = source.File();
+    m.root = std::filesystem::path(m.file).parent_path().string();
+    const JsonAt j = source.Root();
+    j.Object({"comment", "objects", "zones"});
+    for (const auto& [name, k] : j.Key("objects").Members()) {
+        k.Object({"id", "tracked"});
+        m.kinds[name] = ObjectKind{int(k.Key("id").Int(1, 127)), k.Bool("tracked", false)};
     }
+    for (const JsonAt& z : j.Key("zones").Items()) {
+        ZoneSpec spec;
+        spec.place = "zone " + std::to_string(m.zones.size());
+        spec.zone = int(z.Key("zone").Int(0, kMaxZones - 1));
+        if (spec.zone != int(m.zones.size()))
+            Content_Fail(m.file, spec.place, "zones must be listed in order");
+        spec.dir = z.Key("dir").String();
+        if (auto art_of = z.Find("art_of")) {
+            z.Object({"zone", "dir", "art_of", "acts"});
+            spec.art_of = int(art_of->Int(0, kMaxZones - 1));
+            if (spec.art_of >= spec.zone)
+                Content_Fail(m.file, spec.place, "art_of must name an earlier zone");
+            if (m.zones[size_t(spec.art_of)].art_of >= 0)
+                Content_Fail(m.file, spec.place, "art_of must name a zone with art of its own");
+        } else {
+            z.Object({"zone", "dir", "blocks", "collision_entries", "streams", "animated",
+                      "layouts", "acts"});
+            spec.blocks = int(z.Key("blocks").Int(1, kMaxBlockNumber + 1));
+            spec.collision_entries = int(z.Key("collision_entries").Int(0, kMaxBlockNumber + 1));
+            for (const JsonAt& st : z.Key("streams").Items()) {
+                st.Object({"name", "patterns"});
+                spec.streams.push_back({st.Key("name").Identifier(),
+                                        size_t(st.Key("patterns").Int(1, kVramPatterns))});
+            }
+            if (spec.streams.empty()) z.Key("streams").Fail("must list at least one stream");
+            if (auto animated = z.Find("animated"))
+                for (const JsonAt& g : animated->Items()) {
+                    g.Object({"name", "png", "frames", "patterns", "first_pattern"});
+                    spec.animated.push_back(
+                        {g.Key("name").Identifier(), g.Key("png").String(),
+                         int(g.Key("frames").Int(1, 256)),
+                         int(g.Key("patterns").Int(1, kVramPatterns)),
+                         int(g.Key("first_pattern").Int(0, kVramPatterns - 1))});
+                }
+            for (const auto& [name, size] : z.Key("layouts").Members()) {
+                size.Object({"width", "height"});
+                if (!tools::Is_Identifier(name)) size.Fail("a layout name must be a C++ name");
+                spec.layouts[name] = {int(size.Key("width").Int(1, kLayoutMaxWidth)),
+                                      int(size.Key("height").Int(1, kLayoutMaxHeight))};
+            }
+        }
+        const JsonAt acts = z.Key("acts");
+        acts.Size(1, kActsPerZone);
+        for (const JsonAt& a : acts.Items()) {
+            a.Object({"act", "fg", "bg", "objects"});
+            ActSpec act{int(a.Key("act").Int(0, kActsPerZone - 1)), a.String("fg", ""),
+                        a.String("bg", ""), a.Key("objects").Identifier()};
+            for (const std::string* layer : {&act.fg, &act.bg})
+                if (!layer->empty() && !tools::Is_Identifier(*layer))
+                    a.Fail("layout name \"" + *layer + "\" is not a C++ name");
+            spec.acts.push_back(act);
+        }
+        m.zones.push_back(std::move(spec));
+    }
+    if (m.zones.empty()) j.Key("zones").Fail("must list at least one zone");
     return m;
 }
 
@@ -97,9 +156,11 @@ std::vector<BlockSource> Level_ReadBlocks(const std::string& dir, int count,
         }
         auto p = ts.tile_properties.find(n);
         if (p != ts.tile_properties.end()) {
-            b.priority = Tiled_Bool(p->second, "priority", false);
-            b.scenery = Tiled_Bool(p->second, "scenery", false);
-            b.art_differs = Tiled_Bool(p->second, "art_differs", false);
+            std::string place = "tile " + std::to_string(n);
+            Tiled_CheckProperties(p->second, {"priority", "scenery", "art_differs"}, tsj, place);
+            b.priority = Tiled_Bool(p->second, "priority", false, tsj, place);
+            b.scenery = Tiled_Bool(p->second, "scenery", false, tsj, place);
+            b.art_differs = Tiled_Bool(p->second, "art_differs", false, tsj, place);
         }
         if (n >= count) {
             if (b.Drawn())
@@ -127,9 +188,15 @@ std::vector<uint16_t> Level_ReadChunkSheet(const std::string& dir, int block_cou
     int solid_ts = FindTileset(map, "solidity");
     const TiledLayer& blocks = map.RequireLayer("blocks", "tilelayer");
     const TiledLayer& solidity = map.RequireLayer("solidity", "tilelayer");
-    int cols = int(Tiled_Int(map.properties, "columns", 10, file, "map properties"));
+    Tiled_CheckProperties(map.properties, {"columns"}, file, "map properties");
+    long columns = Tiled_Int(map.properties, "columns", 10, file, "map properties");
+    if (columns < 1 || columns > kChunkCount)
+        Content_Fail(file, "map properties",
+                     "columns " + std::to_string(columns) + " is not 1.." +
+                         std::to_string(kChunkCount));
+    int cols = int(columns);
     int rows = (kChunkCount + cols - 1) / cols;
-    if (cols <= 0 || map.width != cols * 16 || map.height < rows * 16)
+    if (map.width != cols * 16 || map.height < rows * 16)
         Content_Fail(file, "",
                      "must be " + std::to_string(cols * 16) + " blocks wide and at least " +
                          std::to_string(rows * 16) + " tall (" + std::to_string(cols) +
@@ -245,7 +312,7 @@ std::vector<uint8_t> Level_ReadLayout(const std::string& file, const std::string
                                  "chunk " + std::to_string(chunk) +
                                      " has no alternate path: chunk " + std::to_string(other) +
                                      (other > kChunkCount ? " does not exist" : " is empty"));
-                cell |= 0x80;
+                cell |= kLayoutAlternatePath;
             }
             out.push_back(cell);
         }
@@ -264,10 +331,12 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
         bool tracked, flip_x, flip_y;
     };
     std::vector<Entry> entries;
+    // A map named for an act's objects must have its object layer (which may be empty).
     const TiledLayer* layer = map.Layer("objects");
-    if (layer && layer->type != "objectgroup")
+    if (!layer) Content_Fail(file, "", "has no object layer named \"objects\"");
+    if (layer->type != "objectgroup")
         Content_Fail(file, "layer objects", "must be an object layer");
-    if (layer) {
+    {
         for (const TiledObject& o : layer->objects) {
             std::string place =
                 "object " + std::to_string(o.id) + (o.type.empty() ? "" : " (" + o.type + ")");
@@ -280,13 +349,16 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
                 Content_Fail(file, place, "object id " + std::to_string(id) + " is not 1..127");
             e.id = int(id);
             bool tracked = kind == kinds.end() ? false : kind->second.tracked;
-            if (Tiled_Bool(o.properties, "untracked", false)) tracked = false;
-            e.tracked = Tiled_Bool(o.properties, "tracked", tracked);
+            Tiled_CheckProperties(o.properties,
+                                  {"id", "subtype", "tracked", "untracked", "flip_x", "flip_y"},
+                                  file, place);
+            if (Tiled_Bool(o.properties, "untracked", false, file, place)) tracked = false;
+            e.tracked = Tiled_Bool(o.properties, "tracked", tracked, file, place);
             long subtype = Tiled_Int(o.properties, "subtype", 0, file, place);
             if (subtype < 0 || subtype > 255) Content_Fail(file, place, "subtype must be 0..255");
             e.subtype = int(subtype);
-            e.flip_x = Tiled_Bool(o.properties, "flip_x", false);
-            e.flip_y = Tiled_Bool(o.properties, "flip_y", false);
+            e.flip_x = Tiled_Bool(o.properties, "flip_x", false, file, place);
+            e.flip_y = Tiled_Bool(o.properties, "flip_y", false, file, place);
             double x = o.x, y = o.y;
             if (o.gid) {
                 x += o.width / 2; // tile objects are anchored at their bottom-left corner
@@ -315,8 +387,9 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
     std::vector<uint8_t> out;
     for (const Entry& e : entries) {
         PutBE(out, uint16_t(e.x));
-        PutBE(out, uint16_t(e.y | (e.flip_x ? 0x4000 : 0) | (e.flip_y ? 0x8000 : 0)));
-        out.push_back(uint8_t(e.id | (e.tracked ? 0x80 : 0)));
+        PutBE(out, uint16_t(e.y | (e.flip_x ? kPlacementMirrorX : 0) |
+                            (e.flip_y ? kPlacementMirrorY : 0)));
+        out.push_back(uint8_t(e.id | (e.tracked ? kPlacementTracked : 0)));
         out.push_back(uint8_t(e.subtype));
     }
     out.insert(out.end(), {0xFF, 0xFF, 0, 0, 0, 0});
@@ -324,17 +397,16 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
 }
 
 std::vector<AnimGroup> Level_ReadAnimated(const std::string& manifest, const std::string& root,
-                                          const json& zone, size_t capacity,
+                                          const ZoneSpec& zone, size_t capacity,
                                           std::vector<std::string>* read) {
     std::vector<AnimGroup> groups;
-    if (!zone.contains("animated")) return groups;
-    for (const json& g : zone.at("animated")) {
+    for (const AnimSpec& g : zone.animated) {
         AnimGroup a;
-        a.name = g.at("name").get<std::string>();
-        a.file = Join(root, g.at("png").get<std::string>());
-        a.frames = g.at("frames").get<int>();
-        a.patterns = g.at("patterns").get<int>();
-        a.first = g.at("first_pattern").get<int>();
+        a.name = g.name;
+        a.file = Join(root, g.png);
+        a.frames = g.frames;
+        a.patterns = g.patterns;
+        a.first = g.first;
         std::string place = "animated art " + a.name;
         std::string range =
             "patterns " + std::to_string(a.first) + ".." + std::to_string(a.first + a.patterns - 1);

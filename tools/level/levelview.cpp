@@ -1,4 +1,5 @@
 // zorvan-levelview ZONE ACT OUT.png [--collision] [--scale N] [--zoom N] [--region X,Y,W,H]
+// (--help lists the options; a bad argument exits with status 2 before anything is drawn)
 // Renders a whole act to one picture from the compiled tables, the way the game shows
 // it: the level is loaded with the game's own loaders (chunks, blocks, layouts), the
 // zone's art lists are decoded into VRAM by the game's tile-art decoder (the first
@@ -15,7 +16,6 @@
 // VDP range faults print their usual line ("...: Out-of-bounds") on standard output.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,10 @@
 #include "assets/data/collision_shapes.h"
 #include "assets/data/zone_tables.h"
 #include "assets/decomp.h"
+#include "assets/format/bytes.h"
 #include "content/colour.h"
+#include "content/command_line.h"
+#include "content/output_file.h"
 #include "content/png_image.h"
 #include "game/level/level_load.h"
 #include "game/level/level_tables.h"
@@ -34,26 +37,26 @@
 
 namespace {
 
-uint16_t BE16(const uint8_t* p) {
-    return uint16_t(p[0] << 8 | p[1]);
-}
-
 struct View {
     int zone = 0;
     int act = 0;
     bool collision = false;
     int scale = 1;
-    int region[4] = {0, 0, 0, 0}; // x, y, width, height in level pixels; width 0 = all
+    bool region_given = false;
+    int region[4] = {0, 0, 0, 0}; // x, y, width, height in level pixels
     int zoom = 1;
 };
+
+// The largest picture drawn (three bytes a pixel in memory).
+constexpr int64_t kMaxPicturePixels = int64_t(1) << 26;
 
 // The chunk word under level pixel (x, y) of a layout layer (0 = foreground, 64 =
 // background), with the engine's wrapping.
 uint16_t ChunkWord(int layer, int x, int y) {
     uint8_t cell = LevelLayout[((y >> 8) & 7) * kLayoutRowBytes + layer + ((x >> 8) & 63)] & 0x7F;
-    if (cell == 0) return BE16(ChunkTable);
-    return BE16(ChunkTable + (cell - 1) * zones::kChunkBytes +
-                (((y >> 4) & 15) * 16 + ((x >> 4) & 15)) * 2);
+    if (cell == 0) return Bytes_ReadBE16(ChunkTable);
+    return Bytes_ReadBE16(ChunkTable + (cell - 1) * zones::kChunkBytes +
+                          (((y >> 4) & 15) * 16 + ((x >> 4) & 15)) * 2);
 }
 
 // The colour index (line * 16 + nibble, 0 = transparent) and priority of a pixel.
@@ -68,7 +71,7 @@ Pixel BlockPixel(uint16_t word, int x, int y) {
     int bx = x & 15, by = y & 15;
     if (word & kChunkMirrorX) bx = 15 - bx;
     if (word & kChunkMirrorY) by = 15 - by;
-    uint16_t cell = BE16(block + ((by >> 3) * 2 + (bx >> 3)) * 2);
+    uint16_t cell = Bytes_ReadBE16(block + ((by >> 3) * 2 + (bx >> 3)) * 2);
     int px = bx & 7, py = by & 7;
     bool fx = (cell & 0x0800) != 0, fy = (cell & 0x1000) != 0;
     if (word & kChunkMirrorX) fx = !fx, px = 7 - px;
@@ -104,10 +107,9 @@ void LoadArtList(int list) {
 int Render(const View& v, const std::string& out) {
     ZoneAct = uint16_t(v.zone << 8 | v.act);
     const LayoutPair& layouts = LayoutTable[v.zone * 4 + v.act];
-    if (!layouts.foreground) {
-        std::printf("zorvan-levelview: zone %d act %d has no layout\n", v.zone, v.act);
-        return 1;
-    }
+    if (!layouts.foreground)
+        throw tools::UsageError("zone " + std::to_string(v.zone) + " act " + std::to_string(v.act) +
+                                " has no layout");
     Level_LoadChunksBlocks();
     Level_LoadLayout();
     int art_zone = ZoneHeaderTable[v.zone].first_art_list ? v.zone : 0;
@@ -138,20 +140,26 @@ int Render(const View& v, const std::string& out) {
 
     int width = (layouts.foreground[0] + 1) * 256, height = (layouts.foreground[1] + 1) * 256;
     int x0 = 0, y0 = 0;
-    if (v.region[2] > 0) {
+    if (v.region_given) {
         // Only the act itself: the background's placement is worked out along its width.
-        if (v.region[3] <= 0 || v.region[0] + v.region[2] > width ||
+        // (The parts are at most 65535 each, so their sums cannot overflow.)
+        if (v.region[2] <= 0 || v.region[3] <= 0 || v.region[0] + v.region[2] > width ||
             v.region[1] + v.region[3] > height) {
-            std::printf("zorvan-levelview: region %d,%d,%d,%d is not inside zone %d act %d "
-                        "(%d x %d pixels)\n",
-                        v.region[0], v.region[1], v.region[2], v.region[3], v.zone, v.act, width,
-                        height);
-            return 2;
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "region %d,%d,%d,%d is not inside zone %d act %d (%d x %d pixels)",
+                          v.region[0], v.region[1], v.region[2], v.region[3], v.zone, v.act, width,
+                          height);
+            throw tools::UsageError(text);
         }
         x0 = v.region[0], y0 = v.region[1];
         width = v.region[2], height = v.region[3];
     }
-    int w = width / v.scale * v.zoom, h = height / v.scale * v.zoom;
+    int64_t w = width / v.scale * v.zoom, h = height / v.scale * v.zoom;
+    if (w < 1 || h < 1 || w * h > kMaxPicturePixels)
+        throw tools::UsageError("the picture would be " + std::to_string(w) + " x " +
+                                std::to_string(h) + " pixels; at most " +
+                                std::to_string(kMaxPicturePixels) + " are drawn");
     // The background layout repeats across and down the picture (in the game its
     // cameras move slower than the foreground's and never reach its end).
     int bg_width = (layouts.background[0] + 1) * 256, bg_height = (layouts.background[1] + 1) * 256;
@@ -185,9 +193,9 @@ int Render(const View& v, const std::string& out) {
                 std::clamp(heights[heights.size() / 2] - 115, int(limits.top), int(limits.bottom));
             return camera - std::max(0, 32 - ((camera >> 5) & 63));
         };
-        int region_top = v.region[2] > 0 ? top_for(x0, std::min(full_w, x0 + width)) : 0;
+        int region_top = v.region_given ? top_for(x0, std::min(full_w, x0 + width)) : 0;
         for (int x = 0; x < full_w; x += 16)
-            bg_top.push_back(v.region[2] > 0
+            bg_top.push_back(v.region_given
                                  ? region_top
                                  : top_for(x & ~511, std::min(full_w, (x & ~511) + 512)));
     }
@@ -218,44 +226,40 @@ int Render(const View& v, const std::string& out) {
             p[0] = c.r, p[1] = c.g, p[2] = c.b;
         }
     }
-    tools::Png_WriteRgb(out, w, h, rgb);
+    tools::Png_WriteRgb(out, int(w), int(h), rgb);
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    View v;
-    std::vector<std::string> rest;
-    for (int i = 1; i < argc; i++) {
-        std::string a = argv[i];
-        if (a == "--collision")
-            v.collision = true;
-        else if (a == "--scale" && i + 1 < argc)
-            v.scale = std::atoi(argv[++i]);
-        else if (a == "--zoom" && i + 1 < argc)
-            v.zoom = std::atoi(argv[++i]);
-        else if (a == "--region" && i + 1 < argc)
-            std::sscanf(argv[++i], "%d,%d,%d,%d", &v.region[0], &v.region[1], &v.region[2],
-                        &v.region[3]);
-        else
-            rest.push_back(a);
-    }
-    if (rest.size() != 3 || v.scale < 1 || v.zoom < 1 || v.region[0] < 0 || v.region[1] < 0) {
-        std::printf("usage: zorvan-levelview ZONE ACT OUT.png [--collision] [--scale N] [--zoom N] "
-                    "[--region X,Y,W,H]\n");
-        return 2;
-    }
-    v.zone = std::atoi(rest[0].c_str());
-    v.act = std::atoi(rest[1].c_str());
-    if (v.zone < 0 || v.zone >= zones::kZoneCount || v.act < 0 || v.act >= zones::kActsPerZone) {
-        std::printf("zorvan-levelview: no zone %d act %d\n", v.zone, v.act);
-        return 2;
-    }
-    try {
-        return Render(v, rest[2]);
-    } catch (const std::exception& e) {
-        std::printf("%s\n", e.what());
-        return 1;
-    }
+    return tools::Tool_Main("zorvan-levelview", [&] {
+        tools::CommandLine cli("zorvan-levelview", "zorvan-levelview ZONE ACT OUT.png [options]");
+        cli.Flag("collision", "tint solid blocks by their solidity");
+        cli.Number("scale", 1, 256, "draw every Nth pixel");
+        cli.Number("zoom", 1, 16, "enlarge each pixel N times");
+        cli.Value("region", "X,Y,W,H", "draw only this part of the act (level pixels)");
+        cli.Positional(3, 3);
+        if (!cli.Parse(argc, argv)) return 0;
+        View v;
+        v.zone = int(tools::Cli_ParseInt(cli.Args()[0], 0, zones::kZoneCount - 1, "ZONE"));
+        v.act = int(tools::Cli_ParseInt(cli.Args()[1], 0, zones::kActsPerZone - 1, "ACT"));
+        v.collision = cli.Has("collision");
+        v.scale = int(cli.Int("scale", 1));
+        v.zoom = int(cli.Int("zoom", 1));
+        if (cli.Has("region")) {
+            std::string text = cli.Get("region");
+            std::vector<std::string> parts{""};
+            for (char c : text)
+                c == ',' ? parts.push_back("") : void(parts.back() += c);
+            if (parts.size() != 4)
+                throw tools::UsageError("--region: expected X,Y,W,H, got '" + text + "'");
+            for (int i = 0; i < 4; i++)
+                v.region[i] = int(tools::Cli_ParseInt(parts[size_t(i)], 0, 0xFFFF, "--region"));
+            v.region_given = true;
+        }
+        std::string error;
+        if (!tools::Output_Check(cli.Args()[2], error)) throw tools::UsageError(error);
+        return Render(v, cli.Args()[2]);
+    });
 }

@@ -3,7 +3,8 @@
 //                 chunks, layouts, collision index, level-art streams, placements)
 //   tiled-images  the chunk pictures that the act maps show in the Tiled editor
 //                 (content/level/zoneN/generated/chunks.png, not committed)
-// A content fault prints "file: place: what" and exits with status 1.
+// A content fault prints "file: place: what" and exits with status 1, a usage error
+// exits with status 2.
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "content/collision_shapes.h"
+#include "content/command_line.h"
 #include "content/content_error.h"
+#include "content/output_file.h"
 #include "content/png_image.h"
 #include "content/table_source.h"
 #include "level_build.h"
@@ -20,38 +23,22 @@ using namespace level;
 
 namespace {
 
-std::map<std::string, std::string> ParseOptions(int argc, char** argv) {
-    std::map<std::string, std::string> o;
-    for (int i = 2; i < argc; i++) {
-        std::string s = argv[i];
-        if (s.rfind("--", 0) != 0 || i + 1 >= argc)
-            throw tools::ContentError("zorvan-level: bad argument " + s);
-        o[s.substr(2)] = argv[++i];
-    }
-    return o;
-}
+using Options = tools::CommandLine;
 
-std::string Need(const std::map<std::string, std::string>& o, const std::string& k) {
-    auto it = o.find(k);
-    if (it == o.end()) throw tools::ContentError("zorvan-level: --" + k + " is required");
-    return it->second;
-}
-
-tools::CollisionShapes ReadShapes(const std::map<std::string, std::string>& o,
-                                  std::vector<std::string>* read) {
-    std::string png = Need(o, "shapes");
+tools::CollisionShapes ReadShapes(const Options& o, std::vector<std::string>* read) {
+    std::string png = o.Get("shapes");
     tools::CollisionShapes shapes = tools::Collision_FromImage(tools::Png_ReadIndexed(png));
     read->push_back(png);
     return shapes;
 }
 
-void Compile(const std::map<std::string, std::string>& o) {
-    LevelManifest m = Level_ReadManifest(Need(o, "manifest"));
+void Compile(const Options& o) {
+    LevelManifest m = Level_ReadManifest(o.Get("manifest"));
     std::vector<std::string> read = {m.file};
     tools::CollisionShapes shapes = ReadShapes(o, &read);
     std::vector<CompiledZone> zones = Level_CompileAll(m, shapes);
-    Level_WriteSources(zones, Need(o, "header"), Need(o, "out"), "content/level");
-    if (o.count("depfile")) {
+    Level_WriteSources(zones, o.Get("header"), o.Get("out"), "content/level");
+    if (o.Has("depfile")) {
         std::set<std::string> files(read.begin(), read.end());
         for (const CompiledZone& z : zones)
             files.insert(z.read.begin(), z.read.end());
@@ -62,26 +49,26 @@ void Compile(const std::map<std::string, std::string>& o) {
                 dep += c;
             }
         };
-        append(Need(o, "out"));
+        append(o.Get("out"));
         dep += ":";
         for (const std::string& f : files) {
             dep += ' ';
             append(std::filesystem::absolute(f).lexically_normal().string());
         }
         dep += '\n';
-        tools::File_Write(Need(o, "depfile"), dep);
+        tools::File_Write(o.Get("depfile"), dep);
     }
 }
 
 // One picture per zone: its 82 chunks on a 10 x 9 grid of 256-pixel tiles, drawn from
 // the block images with each word's mirrors, in the blocks' own palette.
-void TiledImages(const std::map<std::string, std::string>& o) {
-    LevelManifest m = Level_ReadManifest(Need(o, "manifest"));
-    for (const auto& z : m.json.at("zones")) {
-        if (z.contains("art_of")) continue;
-        std::string dir = (std::filesystem::path(m.root) / z.at("dir").get<std::string>()).string();
+void TiledImages(const Options& o) {
+    LevelManifest m = Level_ReadManifest(o.Get("manifest"));
+    for (const ZoneSpec& z : m.zones) {
+        if (z.art_of >= 0) continue;
+        std::string dir = (std::filesystem::path(m.root) / z.dir).string();
         std::vector<std::string> read;
-        int count = z.at("blocks").get<int>();
+        int count = z.blocks;
         std::vector<BlockSource> blocks = Level_ReadBlocks(dir, count, &read);
         std::vector<bool> defined;
         std::vector<uint16_t> words = Level_ReadChunkSheet(dir, count, &defined, &read);
@@ -117,25 +104,38 @@ void TiledImages(const std::map<std::string, std::string>& o) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        if (argc < 2)
-            throw tools::ContentError(
-                "usage: zorvan-level compile|tiled-images --option value ...");
-        std::string command = argv[1];
-        auto o = ParseOptions(argc, argv);
-        if (command == "compile")
+    return tools::Tool_Main("zorvan-level", [&] {
+        std::string command = argc > 1 ? argv[1] : "";
+        if (command == "--help") {
+            std::printf("usage: zorvan-level compile|tiled-images --option value ... "
+                        "(zorvan-level COMMAND --help lists a command's options)\n");
+            return 0;
+        }
+        Options o("zorvan-level", "zorvan-level " + command + " --manifest FILE [options]");
+        o.Value("manifest", "FILE", "the zones' manifest (content/level/zones.json)");
+        if (command == "compile") {
+            o.Value("shapes", "FILE", "the collision shape picture");
+            o.Value("header", "FILE", "the level_data.h to write");
+            o.Value("out", "FILE", "the level_data.cpp to write");
+            o.Value("depfile", "FILE", "the files read, for the build");
+        } else if (command != "tiled-images") {
+            throw tools::UsageError(command.empty() ? "a COMMAND is required"
+                                                    : "unknown command '" + command + "'");
+        }
+        if (!o.Parse(argc, argv, 2)) return 0;
+        o.Get("manifest");
+        if (command == "compile") {
+            for (const char* output : {"header", "out", "depfile"}) {
+                std::string error;
+                if ((output == std::string("depfile") ? o.Has(output) : !o.Get(output).empty()) &&
+                    !tools::Output_Check(o.Get(output), error))
+                    throw tools::UsageError(std::string("--") + output + ": " + error);
+            }
+            o.Get("shapes");
             Compile(o);
-        else if (command == "tiled-images")
+        } else {
             TiledImages(o);
-        else
-            throw tools::ContentError("zorvan-level: unknown command " + command);
-    } catch (const tools::ContentError& e) {
-        std::printf("%s\n", e.what());
-        return 1;
-    } catch (const std::exception& e) {
-        // Not a content fault the tool knows how to name: still one line, not a crash.
-        std::printf("zorvan-level: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        }
+        return 0;
+    });
 }

@@ -1,29 +1,21 @@
 // Tiled JSON reading: see tiled_map.h.
 #include "tiled_map.h"
 
-#include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "content/content_error.h"
+#include "content/source_json.h"
 #include "content/table_source.h"
 
 namespace level {
 namespace {
 
-using nlohmann::json;
 using tools::Content_Fail;
-
-json Parse(const std::string& file) {
-    std::string text = tools::File_Read(file);
-    try {
-        return json::parse(text);
-    } catch (const json::exception& e) {
-        Content_Fail(file, "", std::string("not valid JSON: ") + e.what());
-    }
-}
+using tools::JsonAt;
 
 std::string Resolve(const std::string& base_file, const std::string& relative) {
     std::filesystem::path p(relative);
@@ -31,20 +23,30 @@ std::string Resolve(const std::string& base_file, const std::string& relative) {
     return (std::filesystem::path(base_file).parent_path() / p).lexically_normal().string();
 }
 
-TiledProperties ReadProperties(const json& j) {
+// Tiled's limits on sizes are far above ours; these keep every product of them small.
+constexpr int64_t kMaxTiles = 0xFFFF;
+constexpr double kMaxCoordinate = 1 << 24;
+
+TiledProperties ReadProperties(const JsonAt& j) {
     TiledProperties out;
-    if (!j.contains("properties")) return out;
-    for (const json& p : j["properties"]) {
+    auto list = j.Find("properties");
+    if (!list) return out;
+    for (const JsonAt& p : list->Items()) {
+        p.Object();
         TiledProperty v;
-        v.type = p.value("type", "string");
-        const json& value = p["value"];
-        if (value.is_boolean())
-            v.number = value.get<bool>() ? 1 : 0;
-        else if (value.is_number())
-            v.number = value.get<double>();
-        else if (value.is_string())
-            v.text = value.get<std::string>();
-        out[p.value("name", "")] = v;
+        std::string name = p.Key("name").String();
+        v.type = p.String("type", "string");
+        v.place = p.Path();
+        // Every property Tiled writes has its value; one without would read as 0.
+        const JsonAt value = p.Key("value");
+        if (value.IsBool())
+            v.number = value.Bool() ? 1 : 0;
+        else if (value.IsString())
+            v.text = value.String();
+        else
+            v.number = value.Number(-kMaxCoordinate, kMaxCoordinate);
+        if (out.count(name)) p.Key("name").Fail("property " + name + " is given twice");
+        out[name] = v;
     }
     return out;
 }
@@ -75,7 +77,9 @@ std::string Base64Decode(const std::string& in, const std::string& file, const s
     return out;
 }
 
-std::string Inflate(const std::string& in, bool gzip, const std::string& file,
+// Inflates at most `limit` bytes: more than the layer's cells need is refused before it
+// is kept.
+std::string Inflate(const std::string& in, bool gzip, size_t limit, const std::string& file,
                     const std::string& layer) {
     z_stream z{};
     if (inflateInit2(&z, gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK)
@@ -94,26 +98,38 @@ std::string Inflate(const std::string& in, bool gzip, const std::string& file,
             Content_Fail(file, "layer " + layer, "compressed layer data is damaged");
         }
         out.append(buffer, sizeof buffer - z.avail_out);
+        if (out.size() > limit) {
+            inflateEnd(&z);
+            Content_Fail(file, "layer " + layer, "compressed layer data holds more than its cells");
+        }
+        if (status == Z_OK && z.avail_in == 0 && z.avail_out != 0) {
+            inflateEnd(&z);
+            Content_Fail(file, "layer " + layer, "compressed layer data is cut short");
+        }
     } while (status != Z_STREAM_END);
     inflateEnd(&z);
     return out;
 }
 
-std::vector<uint32_t> ReadTileData(const json& l, const std::string& file,
-                                   const std::string& name) {
+std::vector<uint32_t> ReadTileData(const JsonAt& l, size_t cells, const std::string& name) {
+    const std::string& file = l.File();
     std::vector<uint32_t> data;
-    const json& d = l["data"];
-    if (d.is_array()) {
-        for (const json& v : d)
-            data.push_back(v.get<uint32_t>());
+    const JsonAt d = l.Key("data");
+    if (d.IsArray()) {
+        if (d.Size() != cells)
+            d.Fail("holds " + std::to_string(d.Size()) + " cells, expected " +
+                   std::to_string(cells));
+        data.reserve(cells);
+        for (const JsonAt& v : d.Items())
+            data.push_back(uint32_t(v.Int(0, 0xFFFFFFFF)));
         return data;
     }
-    if (!d.is_string() || l.value("encoding", "csv") != "base64")
+    if (!d.IsString() || l.String("encoding", "csv") != "base64")
         Content_Fail(file, "layer " + name, "layer data must be a CSV array or base64");
-    std::string bytes = Base64Decode(d.get<std::string>(), file, name);
-    std::string compression = l.value("compression", "");
+    std::string bytes = Base64Decode(d.String(), file, name);
+    std::string compression = l.String("compression", "");
     if (compression == "zlib" || compression == "gzip")
-        bytes = Inflate(bytes, compression == "gzip", file, name);
+        bytes = Inflate(bytes, compression == "gzip", cells * 4, file, name);
     else if (!compression.empty())
         Content_Fail(file, "layer " + name,
                      "compression " + compression + " is not supported (use zlib, gzip or none)");
@@ -124,18 +140,26 @@ std::vector<uint32_t> ReadTileData(const json& l, const std::string& file,
                        uint32_t(uint8_t(bytes[i + 2])) << 16 |
                        uint32_t(uint8_t(bytes[i + 3])) << 24);
     }
+    if (data.size() != cells)
+        Content_Fail(file, "layer " + name,
+                     "holds " + std::to_string(data.size()) + " cells, expected " +
+                         std::to_string(cells));
     return data;
 }
 
-void ReadTilesetBody(const json& j, TiledTileset& ts, const std::string& file) {
-    ts.name = j.value("name", "");
-    ts.tile_count = j.value("tilecount", 0);
-    ts.tile_width = j.value("tilewidth", 0);
-    ts.tile_height = j.value("tileheight", 0);
-    if (j.contains("image")) ts.image = Resolve(file, j["image"].get<std::string>());
-    if (j.contains("tiles")) {
-        for (const json& t : j["tiles"])
-            ts.tile_properties[t.value("id", 0)] = ReadProperties(t);
+void ReadTilesetBody(const JsonAt& j, TiledTileset& ts, const std::string& file) {
+    j.Object();
+    ts.name = j.String("name", "");
+    ts.tile_count = int(j.Key("tilecount").Int(0, kMaxTiles * kMaxTiles));
+    ts.tile_width = int(j.Key("tilewidth").Int(1, kMaxTiles));
+    ts.tile_height = int(j.Key("tileheight").Int(1, kMaxTiles));
+    if (auto image = j.Find("image")) ts.image = Resolve(file, image->String());
+    if (auto tiles = j.Find("tiles")) {
+        for (const JsonAt& t : tiles->Items()) {
+            t.Object();
+            int id = int(t.Key("id").Int(0, std::max(0, ts.tile_count - 1)));
+            ts.tile_properties[id] = ReadProperties(t);
+        }
     }
 }
 
@@ -155,37 +179,35 @@ const TiledLayer& TiledMap::RequireLayer(const std::string& name, const std::str
 }
 
 TiledTileset Tiled_ReadTileset(const std::string& file, int first_gid) {
-    json j = Parse(file);
+    tools::JsonSource source(file);
     TiledTileset ts;
     ts.file = file;
     ts.first_gid = first_gid;
-    try {
-        ReadTilesetBody(j, ts, file);
-    } catch (const json::exception& e) {
-        Content_Fail(file, "", std::string("is not a tileset as Tiled writes it: ") + e.what());
-    }
+    ReadTilesetBody(source.Root(), ts, file);
     return ts;
 }
 
 namespace {
 
-TiledMap ReadMap(const std::string& file, const json& j) {
+TiledMap ReadMap(const JsonAt& j) {
+    const std::string& file = j.File();
     TiledMap m;
     m.file = file;
-    if (j.value("infinite", false))
+    j.Object();
+    if (j.Bool("infinite", false))
         Content_Fail(file, "", "is an infinite map; level maps must be finite");
-    if (j.value("orientation", "orthogonal") != "orthogonal")
+    if (j.String("orientation", "orthogonal") != "orthogonal")
         Content_Fail(file, "", "must be an orthogonal map");
-    m.width = j.value("width", 0);
-    m.height = j.value("height", 0);
-    m.tile_width = j.value("tilewidth", 0);
-    m.tile_height = j.value("tileheight", 0);
+    m.width = int(j.Key("width").Int(1, kMaxTiles));
+    m.height = int(j.Key("height").Int(1, kMaxTiles));
+    m.tile_width = int(j.Key("tilewidth").Int(1, kMaxTiles));
+    m.tile_height = int(j.Key("tileheight").Int(1, kMaxTiles));
     m.properties = ReadProperties(j);
-    for (const json& t : j.value("tilesets", json::array())) {
-        int first = t.value("firstgid", 1);
-        if (t.contains("source")) {
-            m.tilesets.push_back(
-                Tiled_ReadTileset(Resolve(file, t["source"].get<std::string>()), first));
+    for (const JsonAt& t : j.Key("tilesets").Items()) {
+        t.Object();
+        int first = int(t.Key("firstgid").Int(1, kTiledGidMask));
+        if (auto source = t.Find("source")) {
+            m.tilesets.push_back(Tiled_ReadTileset(Resolve(file, source->String()), first));
         } else {
             TiledTileset ts;
             ts.file = file;
@@ -194,31 +216,37 @@ TiledMap ReadMap(const std::string& file, const json& j) {
             m.tilesets.push_back(ts);
         }
     }
-    for (const json& l : j.value("layers", json::array())) {
+    for (size_t i = 1; i < m.tilesets.size(); i++)
+        if (m.tilesets[i].first_gid <= m.tilesets[i - 1].first_gid)
+            Content_Fail(file, "tilesets[" + std::to_string(i) + "]",
+                         "firstgid must grow from one tileset to the next");
+    for (const JsonAt& l : j.Key("layers").Items()) {
+        l.Object();
         TiledLayer layer;
-        layer.name = l.value("name", "");
-        layer.type = l.value("type", "");
+        layer.name = l.Key("name").String();
+        layer.type = l.Key("type").String();
         if (layer.type == "tilelayer") {
-            layer.width = l.value("width", 0);
-            layer.height = l.value("height", 0);
+            layer.width = int(l.Key("width").Int(1, kMaxTiles));
+            layer.height = int(l.Key("height").Int(1, kMaxTiles));
             if (layer.width != m.width || layer.height != m.height)
                 Content_Fail(file, "layer " + layer.name, "is not the size of the map");
-            layer.data = ReadTileData(l, file, layer.name);
-            if (layer.data.size() != size_t(layer.width) * size_t(layer.height))
-                Content_Fail(file, "layer " + layer.name,
-                             "holds " + std::to_string(layer.data.size()) + " cells, expected " +
-                                 std::to_string(layer.width * layer.height));
+            layer.data = ReadTileData(l, size_t(layer.width) * size_t(layer.height), layer.name);
         } else if (layer.type == "objectgroup") {
-            for (const json& o : l.value("objects", json::array())) {
+            for (const JsonAt& o : l.Key("objects").Items()) {
+                o.Object();
                 TiledObject obj;
-                obj.id = o.value("id", 0);
-                obj.type = o.contains("class") ? o.value("class", "") : o.value("type", "");
-                obj.x = o.value("x", 0.0);
-                obj.y = o.value("y", 0.0);
-                obj.width = o.value("width", 0.0);
-                obj.height = o.value("height", 0.0);
-                obj.gid = o.value("gid", 0u);
-                obj.point = o.value("point", false);
+                obj.id = int(o.Key("id").Int(0, 0x7FFFFFFF));
+                obj.type = o.Has("class") ? o.String("class", "") : o.String("type", "");
+                auto number = [&](const char* key) {
+                    auto v = o.Find(key);
+                    return v ? v->Number(-kMaxCoordinate, kMaxCoordinate) : 0.0;
+                };
+                obj.x = number("x");
+                obj.y = number("y");
+                obj.width = number("width");
+                obj.height = number("height");
+                obj.gid = uint32_t(o.Int("gid", 0, 0xFFFFFFFF, 0));
+                obj.point = o.Bool("point", false);
                 obj.properties = ReadProperties(o);
                 layer.objects.push_back(obj);
             }
@@ -231,14 +259,12 @@ TiledMap ReadMap(const std::string& file, const json& j) {
 } // namespace
 
 TiledMap Tiled_ReadMap(const std::string& file) {
-    json j = Parse(file);
-    // A field of the wrong kind surfaces as a JSON type error: name the map, not the
-    // library.
-    try {
-        return ReadMap(file, j);
-    } catch (const json::exception& e) {
-        Content_Fail(file, "", std::string("is not a map as Tiled writes it: ") + e.what());
-    }
+    tools::JsonSource source(file);
+    return ReadMap(source.Root());
+}
+
+TiledMap Tiled_ReadMap(const tools::JsonSource& source) {
+    return ReadMap(source.Root());
 }
 
 std::string Tiled_CellName(int x, int y) {
@@ -265,9 +291,28 @@ TiledCell Tiled_Resolve(const TiledMap& map, const TiledLayer& layer, int x, int
     Content_Fail(map.file, place, "tile id " + std::to_string(gid) + " belongs to no tileset");
 }
 
-bool Tiled_Bool(const TiledProperties& p, const std::string& name, bool fallback) {
+void Tiled_CheckProperties(const TiledProperties& p, std::initializer_list<const char*> known,
+                           const std::string& file, const std::string& place) {
+    for (const auto& [name, value] : p) {
+        bool ok = false;
+        std::string list;
+        for (const char* k : known) {
+            ok = ok || name == k;
+            list += std::string(list.empty() ? "" : ", ") + k;
+        }
+        if (!ok)
+            Content_Fail(file, place + ", " + value.place,
+                         "unknown property \"" + name + "\" (known: " + list + ")");
+    }
+}
+
+bool Tiled_Bool(const TiledProperties& p, const std::string& name, bool fallback,
+                const std::string& file, const std::string& place) {
     auto it = p.find(name);
-    return it == p.end() ? fallback : it->second.number != 0;
+    if (it == p.end()) return fallback;
+    if (it->second.type != "bool")
+        Content_Fail(file, place, "property " + name + " must be a bool property");
+    return it->second.number != 0;
 }
 
 long Tiled_Int(const TiledProperties& p, const std::string& name, long fallback,
@@ -290,7 +335,7 @@ long Tiled_Int(const TiledProperties& p, const std::string& name, long fallback,
     }
     if (v.number != std::floor(v.number))
         Content_Fail(file, place, "property " + name + " is not a whole number");
-    return long(v.number);
+    return long(v.number); // read within +-2^24
 }
 
 } // namespace level

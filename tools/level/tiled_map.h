@@ -5,15 +5,19 @@
 // the cell; a tile id is resolved to (tileset, local id, flips) by its firstgid.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "content/source_json.h"
 
 namespace level {
 
 // One custom property, kept as Tiled wrote it: bool, int, float or string.
 struct TiledProperty {
     std::string type;
+    std::string place; // its JSON path, for messages
     std::string text;  // string values
     double number = 0; // int, float and bool (1/0) values
 };
@@ -75,9 +79,13 @@ struct TiledCell {
 };
 
 // Reads a map and the tilesets it names. Fails on infinite maps, non-orthogonal maps,
-// unreadable layer data, layers whose size is not the map's and fields of the wrong
-// kind (a string where Tiled writes a number, say), naming the file.
+// unreadable layer data, layers whose size is not the map's, missing keys that Tiled
+// always writes (sizes, layers, tilesets, a property's value) and fields of the wrong
+// kind (a string where Tiled writes a number, say), naming the file and the JSON path.
+// Keys of Tiled's own that the tool does not read are accepted.
 TiledMap Tiled_ReadMap(const std::string& file);
+// The same from parsed text; tilesets it names are read relative to its file name.
+TiledMap Tiled_ReadMap(const tools::JsonSource& source);
 TiledTileset Tiled_ReadTileset(const std::string& file, int first_gid);
 
 // Resolves a cell of a tile layer. Fails on the diagonal flip and the hexagonal
@@ -88,7 +96,14 @@ TiledCell Tiled_Resolve(const TiledMap& map, const TiledLayer& layer, int x, int
 // "cell (x, y)" for messages.
 std::string Tiled_CellName(int x, int y);
 
-bool Tiled_Bool(const TiledProperties& p, const std::string& name, bool fallback);
+// Fails, naming `file`, `place` and the property, on a property whose name is not among
+// `known`: the custom properties are ours, and a misspelt one would be ignored.
+void Tiled_CheckProperties(const TiledProperties& p, std::initializer_list<const char*> known,
+                           const std::string& file, const std::string& place);
+
+// A bool property; one of another type fails naming `file`, `place` and the property.
+bool Tiled_Bool(const TiledProperties& p, const std::string& name, bool fallback,
+                const std::string& file, const std::string& place);
 // A whole-number property (an int, or a string such as "0x12"); a value that is no whole
 // number fails naming `file`, `place` and the property.
 long Tiled_Int(const TiledProperties& p, const std::string& name, long fallback,

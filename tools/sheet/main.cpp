@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "assets/decomp.h"
+#include "assets/format/bytes.h"
+#include "assets/format/mappings.h"
 #include "content/colour.h"
+#include "content/command_line.h"
+#include "content/output_file.h"
 #include "content/png_image.h"
 #include "game/palette/palette.h"
 #include "sheet/sheet_tables.h"
@@ -90,7 +94,7 @@ int PatternSheet(const SheetTable& t, const Colours& colours, int line, const st
         columns = t.per_row > 0 ? t.per_row : 16;
         VDP_WriteVRAM(t.art, uint32_t(count) * 32);
     } else {
-        count = (t.art[0] << 8 | t.art[1]) & 0x7FFF;
+        count = Bytes_ReadBE16(t.art) & 0x7FFF;
         Decomp_TileArt(t.art);
     }
     const int cell = 8 * kScale + 4, label = 8;
@@ -109,6 +113,7 @@ int PatternSheet(const SheetTable& t, const Colours& colours, int line, const st
 
 int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& out) {
     std::memset(Vdp.vram, 0, sizeof Vdp.vram);
+    VDP_InvalidateCaches();
     VDP_SeekVRAM(0);
     if (t.art_raw) {
         // Raw patterns: as many as VRAM holds below the tables (the mappings say which
@@ -122,29 +127,29 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
     std::vector<uint8_t> art(Vdp.vram, Vdp.vram + 0xC000);
     auto load_frame = [&](int f) {
         if (!t.cues) return;
-        const uint8_t* cue = t.cues + (t.cues[2 * f] << 8 | t.cues[2 * f + 1]);
+        const uint8_t* cue = t.cues + Bytes_ReadBE16(t.cues + 2 * f);
         uint32_t to = 0;
         for (int i = 0; i < cue[0]; i++) {
-            uint16_t w = uint16_t(cue[1 + 2 * i] << 8 | cue[2 + 2 * i]);
+            uint16_t w = Bytes_ReadBE16(cue + 1 + 2 * i);
             uint32_t bytes = ((w >> 12) + 1u) * 32u, from = (w & 0x7FFu) * 32u;
             if (from + bytes <= art.size() && to + bytes <= 0xC000)
                 std::memcpy(Vdp.vram + to, &art[from], bytes);
             to += bytes;
         }
+        VDP_InvalidateCaches();
     };
     const uint8_t* m = t.mappings;
-    int frames = (m[0] << 8 | m[1]) / 2;
-    auto frame_at = [&](int f) { return m + (m[2 * f] << 8 | m[2 * f + 1]); };
+    int frames = Bytes_ReadBE16(m) / 2;
+    auto frame_at = [&](int f) { return Mapping_Frame(m, f); };
     // One box size for all frames: the extent of every piece around the origin.
     int x0 = -8, y0 = -8, x1 = 8, y1 = 8;
     for (int f = 0; f < frames; f++) {
         const uint8_t* frame = frame_at(f);
         for (int p = 0; p < frame[0]; p++) {
-            const uint8_t* piece = frame + 1 + p * 5;
-            int top = int8_t(piece[0]), left = int8_t(piece[4]);
-            x0 = std::min(x0, left), y0 = std::min(y0, top);
-            x1 = std::max(x1, left + (((piece[1] >> 2) & 3) + 1) * 8);
-            y1 = std::max(y1, top + ((piece[1] & 3) + 1) * 8);
+            const MappingPiece piece = Mapping_ReadPiece(frame + 1 + p * kMappingPieceBytes);
+            x0 = std::min(x0, int(piece.x)), y0 = std::min(y0, int(piece.y));
+            x1 = std::max(x1, piece.x + piece.width * 8);
+            y1 = std::max(y1, piece.y + piece.height * 8);
         }
     }
     const int box_w = (x1 - x0) * kScale, box_h = (y1 - y0) * kScale, label = 8;
@@ -160,10 +165,10 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
         load_frame(f);
         // Pieces are listed front first: draw them back to front.
         for (int p = frame[0] - 1; p >= 0; p--) {
-            const uint8_t* piece = frame + 1 + p * 5;
-            int top = int8_t(piece[0]), left = int8_t(piece[4]);
-            int w = ((piece[1] >> 2) & 3) + 1, h = (piece[1] & 3) + 1;
-            uint16_t word = uint16_t(piece[2] << 8 | piece[3]);
+            const MappingPiece piece = Mapping_ReadPiece(frame + 1 + p * kMappingPieceBytes);
+            int top = piece.y, left = piece.x;
+            int w = piece.width, h = piece.height;
+            uint16_t word = piece.pattern;
             bool mx = word & 0x0800, my = word & 0x1000;
             for (int col = 0; col < w; col++)
                 for (int row = 0; row < h; row++) {
@@ -180,51 +185,42 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: zorvan-sheet NAME OUT.png [--palette N] [--line L]\n");
-        return 2;
-    }
-    int palette = 3, line = -1;
-    for (int i = 3; i + 1 < argc; i += 2) {
-        std::string opt = argv[i];
-        if (opt == "--palette")
-            palette = std::atoi(argv[i + 1]);
-        else if (opt == "--line")
-            line = std::atoi(argv[i + 1]);
-        else {
-            std::fprintf(stderr, "zorvan-sheet: unknown option %s\n", argv[i]);
-            return 2;
-        }
-    }
-    if (palette < 0 || palette >= kPaletteCount || line < -1 || line > 3) {
-        std::fprintf(stderr, "zorvan-sheet: palette must be 0..19 and line 0..3\n");
-        return 2;
-    }
+int Sheet(const tools::CommandLine& cli) {
+    int palette = int(cli.Int("palette", 3));
+    int line = int(cli.Int("line", -1));
+    const std::string& name = cli.Args()[0];
+    const std::string& out = cli.Args()[1];
+    std::string error;
+    if (!tools::Output_Check(out, error)) throw tools::UsageError(error);
     // The entry as the game's palette table gives it.
     const PaletteEntry& entry = PaletteTable[palette];
     const int first = int(entry.destination - Palette);
     Colours colours{};
     for (int i = 0; i < int(entry.count); i++) {
         const uint8_t* w = entry.source + 2 * i;
-        colours.cram[first + i] = tools::Colour_Rgb(uint16_t(w[0] << 8 | w[1]));
+        colours.cram[first + i] = tools::Colour_Rgb(Bytes_ReadBE16(w));
     }
     if (line < 0) line = first / 16;
     for (const SheetTable* t = kSheetTables; t->name; t++) {
-        if (std::string(t->name) != argv[1]) continue;
-        try {
-            return t->mappings ? FrameSheet(*t, colours, argv[2])
-                               : PatternSheet(*t, colours, line, argv[2]);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            return 1;
-        }
+        if (std::string(t->name) != name) continue;
+        return t->mappings ? FrameSheet(*t, colours, out) : PatternSheet(*t, colours, line, out);
     }
-    std::fprintf(stderr, "zorvan-sheet: no compiled art named %s; known:", argv[1]);
+    std::string known;
     for (const SheetTable* t = kSheetTables; t->name; t++)
-        std::fprintf(stderr, " %s", t->name);
-    std::fprintf(stderr, "\n");
-    return 1;
+        known += std::string(" ") + t->name;
+    throw tools::UsageError("no compiled art named " + name + "; known:" + known);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return tools::Tool_Main("zorvan-sheet", [&] {
+        tools::CommandLine cli("zorvan-sheet",
+                               "zorvan-sheet NAME OUT.png [--palette N] [--line L]");
+        cli.Number("palette", 0, kPaletteCount - 1, "entry of the palette table (default 3)");
+        cli.Number("line", 0, 3, "palette line of pattern art (default: the palette's first)");
+        cli.Positional(2, 2);
+        if (!cli.Parse(argc, argv)) return 0;
+        return Sheet(cli);
+    });
 }

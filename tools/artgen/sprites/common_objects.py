@@ -7,7 +7,7 @@ mirrored into four quarters (one quarter is drawn; the sprite tool stores it onc
 draws the other three through the flip bits). Fire is a cluster of round billows shaded
 from a white core through gold and orange to a red rim, lit from the upper left.
 
-Game over: 16 x 16 letters in the title card's style (gold over amber, a navy outline
+Game over: 16 x 16 letters of the title card's font, in colours of their own (gold over amber, a navy outline
 and a dark teal shadow), GAME in front of the position, OVER behind it, each word two
 4 x 2-cell pieces.
 
@@ -21,18 +21,18 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import pngfile  # noqa: E402
 
+# The letters are the title card's font.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "level", "artgen"))
+from title_card import GLYPHS  # noqa: E402
+
+from hero import line0_palette  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 
 # Line 0 indices (content/palettes/line0.json).
 WHITE, DEEP, AMBER_D, AMBER, CREAM, ORANGE, RED, DARK_RED, GOLD, BRONZE, NAVY, GREY = \
     1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15
 FIRE = [DARK_RED, RED, ORANGE, AMBER, GOLD, CREAM, WHITE]  # rim to core
-
-
-def line0_palette():
-    with open(os.path.join(ROOT, "content", "palettes", "line0.json")) as f:
-        colours = json.load(f)["lines"][0]
-    return [tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)) for c in colours]
 
 
 def canvas(w, h):
@@ -154,36 +154,11 @@ def write_explosion(folder):
         f.write("\n")
 
 
-LETTERS = {
-    "G": ["...#########", ".###########", "####........", "###.........", "###.........",
-          "###...######", "###...######", "###......###", "###......###", "####....####",
-          ".##########.", "...######..."],
-    "A": ["...######...", "..########..", ".###....###.", "###......###", "###......###",
-          "############", "############", "###......###", "###......###", "###......###",
-          "###......###", "###......###"],
-    "M": ["####....####", "#####..#####", "############", "###.####.###", "###..##..###",
-          "###......###", "###......###", "###......###", "###......###", "###......###",
-          "###......###", "###......###"],
-    "E": ["############", "############", "###.........", "###.........", "###.........",
-          "##########..", "##########..", "###.........", "###.........", "###.........",
-          "############", "############"],
-    "O": ["...######...", ".##########.", "####....####", "###......###", "###......###",
-          "###......###", "###......###", "###......###", "###......###", "####....####",
-          ".##########.", "...######..."],
-    "V": ["###......###", "###......###", "###......###", "###......###", "###......###",
-          "####....####", ".###....###.", ".####..####.", "..###..###..", "..########..",
-          "...######...", "....####...."],
-    "R": ["#########...", "##########..", "###....####.", "###.....###.", "###....####.",
-          "##########..", "#########...", "###..####...", "###...####..", "###....####.",
-          "###.....####", "###......###"],
-}
-
-
 def letter(ch):
     """A 16 x 16 letter: the 12 x 12 grid at (1, 1), gold above and amber below a
     highlight row, a navy outline and a dark teal shadow down and to the right."""
     img = canvas(16, 16)
-    body = {(x + 1, y + 1) for y, row in enumerate(LETTERS[ch]) for x, c in enumerate(row) if c == "#"}
+    body = {(x + 1, y + 1) for y, row in enumerate(GLYPHS[ch]) for x, c in enumerate(row) if c == "#"}
     edge = {(x + dx, y + dy) for x, y in body for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))} - body
     for x, y in {(x + 1, y + 1) for x, y in body | edge} - body - edge:
         if 0 <= x < 16 and 0 <= y < 16:

@@ -2,8 +2,9 @@
 skeleton of simple shapes, rasterised at the target resolution.
 
 A frame is a pose (joint angles and a few offsets) and a turn. The figure is laid out
-in figure space (x forward, y down, the object's position at (0, 0), the feet on the
-line y = 19 where the floor lies under the standing player); a turned frame rotates
+in figure space (x forward, y down, the object's position at (0, 0)); each pose on the
+ground is raised or lowered until its lowest pixel lies on row 19, right above the
+floor under the standing player (the ball's on row 14); a turned frame rotates
 every shape of the skeleton about the object's position before the pixels are tested,
 because the game turns the player's collision box about that point and the feet must
 stay on the slope, wall or ceiling. Shading uses the shapes' normals turned into screen
@@ -114,6 +115,16 @@ class Ribbon:
         return (nx / n * side, ny / n * side)
 
 
+class Clip:
+    """The part of a shape where keep(x, y) holds."""
+
+    def __init__(self, shape, keep):
+        self.shape, self.keep = shape, keep
+
+    def test(self, x, y):
+        return self.shape.test(x, y) if self.keep(x, y) else None
+
+
 class Part:
     """A shape in one material. `flat` parts take no highlight; `band` draws stripes."""
 
@@ -204,9 +215,17 @@ def standing_figure(p):
     parts.append(Part(Ellipse(ex, ey, 2.7, 3.8, tilt - 15), "teal", -0.2))
     head = Ellipse(hx, hy, 7.6, 7.0, tilt)
     parts.append(Part(head, "teal", 0.15, group="head"))
-    mx, my = rot(6.8, 1.8, tilt)
-    parts.append(Part(Ellipse(hx + mx, hy + my, 4.6, 3.4, tilt - 8), "cream", 0.2, group="head"))
-    nx2, ny2 = rot(10.8, 0.6, tilt)
+
+    def above_brow(x, y):
+        u, v = rot(x - hx, y - hy, -tilt)
+        return v < -2.2 - 0.15 * u
+
+    # The armoured cap over the crown, its plates parted by amber seams.
+    parts.append(Part(Clip(head, above_brow), "teal", -0.05,
+                      stripes=(tilt, [-3.5, -0.5], hx, hy), group="cap"))
+    mx, my = rot(7.4, 2.0, tilt)
+    parts.append(Part(Ellipse(hx + mx, hy + my, 5.4, 3.2, tilt - 8), "cream", 0.2, group="head"))
+    nx2, ny2 = rot(12.4, 0.9, tilt)
     parts.append(Part(Ellipse(hx + nx2, hy + ny2, 1.4, 1.2), "eye", 0.0, outline=False))
     # The eye: large and dark with a white glint toward the light.
     eye_open = p.get("eye", 1.0)
@@ -229,20 +248,15 @@ def standing_figure(p):
 
 
 def ball_figure(p):
-    """Curled into a ball: a teal shell with amber bands that turn with the roll."""
+    """Curled into a ball: a teal shell whose amber plate seams, all bowed the same way,
+    turn with the roll; the five roll frames step a fifth of a turn, so the loop closes
+    without a jump."""
     spin = p.get("spin", 0.0)
     blur = p.get("blur", False)
-    cx, cy = 0.0, -1.0
+    cx, cy = 0.0, 0.0  # rolled, the floor lies under y + 14
     parts = []
     shell = Ellipse(cx, cy, 14.6, 14.6)
     parts.append(Part(shell, "teal", 0.05, stripes=("ball", spin, cx, cy, blur)))
-    # The tucked face peeks out as a cream muzzle and a dark eye on the turning side.
-    fa = math.radians(spin + 30.0)
-    fx, fy = cx + math.cos(fa) * 8.5, cy + math.sin(fa) * 8.5
-    if not blur:
-        parts.append(Part(Ellipse(fx, fy, 3.4, 3.4), "cream", 0.2))
-        parts.append(Part(Ellipse(fx + math.cos(fa) * 2.0, fy + math.sin(fa) * 2.0, 1.1, 1.1),
-                          "eye", 0.0, outline=False))
     return parts
 
 
@@ -267,17 +281,17 @@ def stripe_hit(stripes, x, y):
         u, v = rot(x - cx, y - cy, -spin)
         # Curled, the shell's bands run across the ball as bowed stripes.
         width = 1.6 if blur else 0.85
-        return any(abs(u - (b + 0.028 * v * v * (1 if b >= 0 else -1))) < width
-                   for b in (-8.0, -2.7, 2.7, 8.0))
+        return any(abs(u - (b + 0.03 * v * v)) < width for b in (-9.5, -4.5, 0.5, 5.5))
     lean, seams, cx, cy = stripes
     u, v = rot(x - cx, y - cy, -lean)
     # Seams bow toward the front as they run round the shell.
     return any(abs(u - (b + 0.045 * v * v)) < 0.6 for b in seams)
 
 
-def render(parts, turn, ox, oy, size=CELL):
+def render(parts, turn, ox, oy, size=CELL, lift=0):
     """Rasterises parts into a size x size canvas with the origin at (ox, oy) and the
-    figure turned by `turn` degrees counter-clockwise on screen."""
+    figure raised by `lift` pixels, then turned by `turn` degrees counter-clockwise on
+    screen."""
     img = [[0] * size for _ in range(size)]
     owner = [[-1] * size for _ in range(size)]
     # Counter-clockwise on screen (y down) is a negative angle in the rot() convention.
@@ -285,6 +299,7 @@ def render(parts, turn, ox, oy, size=CELL):
         for x in range(size):
             sx, sy = x + 0.5 - ox, y + 0.5 - oy
             fx, fy = rot(sx, sy, turn)  # screen -> figure: undo the turn
+            fy += lift
             for i in range(len(parts) - 1, -1, -1):
                 part = parts[i]
                 n = part.shape.test(fx, fy)
@@ -338,11 +353,11 @@ def used_cells(img):
     return n
 
 
-def fit(parts, turn):
+def fit(parts, turn, lift=0):
     """The frame rasterised at the sub-cell shift that needs the fewest patterns:
     (image, origin x, origin y, pattern count). Moving the origin by whole pixels only
     moves the picture, so the figure is rasterised once and shifted."""
-    base = render(parts, turn, BASE, BASE)
+    base = render(parts, turn, BASE, BASE, lift=lift)
     pixels = [(x, y) for y in range(CELL) for x in range(CELL) if base[y][x]]
     best = None
     for sy in range(8):
@@ -387,27 +402,29 @@ POSES = {
     4: ("stand", {"leg_front": 6, "arm_front": -35, "head_tilt": -4}),
     5: ("stand", {"head_tilt": -24, "head_x": -0.5, "head_y": -0.5, "lean": -6, "arm_front": -4}),
     46: ("ball", {"spin": 0}),
-    47: ("ball", {"spin": 24}),
-    48: ("ball", {"spin": 48}),
-    49: ("ball", {"spin": 72}),
-    50: ("ball", {"spin": 96, "blur": True}),
+    47: ("ball", {"spin": 72}),
+    48: ("ball", {"spin": 144}),
+    49: ("ball", {"spin": 216}),
+    50: ("ball", {"spin": 288, "blur": True}),
     55: ("stand", {"lean": -20, "leg_front": 38, "leg_back": 8, "arm_front": 40, "arm_back": 55,
                    "crouch": 1.5, "scarf": 11, "scarf_lift": -2, "head_tilt": 8}),
     56: ("stand", {"lean": -22, "leg_front": 42, "leg_back": 12, "arm_front": 60, "arm_back": 45,
                    "crouch": 1.5, "scarf": 11, "scarf_lift": -1, "scarf_wave": 2, "head_tilt": 8}),
     57: ("stand", {"crouch": 6.0, "lean": 18, "head_y": 3.0, "head_tilt": 10, "leg_front": 30,
                    "leg_back": -30, "arm_front": 30, "scarf": 7}),
-    58: ("stand", {"lean": 24, "arm_front": -120, "arm_back": -150, "leg_front": 24, "eye": 1.2,
+    58: ("stand", {"lean": 24, "arm_front": 140, "arm_back": -135, "arm_front_len": 10.0,
+                   "arm_back_len": 10.0, "leg_front": 24, "eye": 1.2,
                    "head_tilt": 6, "scarf_wave": 1}),
-    59: ("stand", {"lean": 20, "arm_front": -150, "arm_back": -110, "leg_front": 30, "eye": 1.2,
+    59: ("stand", {"lean": 20, "arm_front": 105, "arm_back": -165, "arm_front_len": 10.0,
+                   "arm_back_len": 10.0, "leg_front": 30, "eye": 1.2,
                    "head_tilt": 2, "scarf_wave": 3}),
     64: ("stand", {"bob": -3.0, "leg_front": 6, "leg_back": -6, "arm_front": -165, "arm_back": -150,
                    "arm_front_len": 13.0, "arm_back_len": 13.0,
                    "head_tilt": -14, "scarf": 8, "scarf_lift": -6, "tail_lift": -3}),
-    69: ("stand", {"lean": 22, "arm_front": -80, "arm_back": -70, "leg_back": -34, "leg_front": 6, "scarf_wave": 0}),
-    70: ("stand", {"lean": 22, "arm_front": -82, "arm_back": -72, "leg_back": -20, "leg_front": -4, "scarf_wave": 1}),
-    71: ("stand", {"lean": 22, "arm_front": -80, "arm_back": -70, "leg_back": 4, "leg_front": -30, "scarf_wave": 2}),
-    72: ("stand", {"lean": 22, "arm_front": -82, "arm_back": -72, "leg_back": -6, "leg_front": -18, "scarf_wave": 3}),
+    69: ("stand", {"lean": 22, "arm_front": 80, "arm_back": 70, "arm_front_len": 8.5, "arm_back_len": 8.5, "leg_back": -34, "leg_front": 6, "scarf_wave": 0}),
+    70: ("stand", {"lean": 22, "arm_front": 84, "arm_back": 74, "arm_front_len": 8.5, "arm_back_len": 8.5, "leg_back": -20, "leg_front": -4, "scarf_wave": 1}),
+    71: ("stand", {"lean": 22, "arm_front": 80, "arm_back": 70, "arm_front_len": 8.5, "arm_back_len": 8.5, "leg_back": 4, "leg_front": -30, "scarf_wave": 2}),
+    72: ("stand", {"lean": 22, "arm_front": 84, "arm_back": 74, "arm_front_len": 8.5, "arm_back_len": 8.5, "leg_back": -6, "leg_front": -18, "scarf_wave": 3}),
     77: ("stand", {"arm_front": -170, "arm_back": -145, "arm_front_len": 13.0, "arm_back_len": 13.0,
                    "leg_front": 34, "leg_back": -28, "eye": 0.2, "head_tilt": -28, "lean": -12,
                    "scarf_lift": -6, "tail_lift": -4}),
@@ -427,6 +444,22 @@ def frame_parts(entry):
     return standing_figure(pose) if kind == "stand" else ball_figure(pose)
 
 
+FLOOR_ROW = 19  # the standing player's lowest row: the floor's first row is y + 20
+AIRBORNE = {64, 77, 85}
+
+
+def ground_lift(frame, entry, parts):
+    """How far a pose is raised so that its lowest pixel, upright, lies on FLOOR_ROW:
+    every pose on the ground touches the floor whatever its legs do. Airborne poses
+    take the standing pose's lift; the ball is placed by its own radius."""
+    if entry[0] != "stand":
+        return 0
+    pose = standing_figure({}) if frame in AIRBORNE else parts
+    upright = render(pose, 0, BASE, BASE)
+    bottom = max(y for y in range(CELL) if any(upright[y])) - BASE
+    return bottom - FLOOR_ROW
+
+
 def build():
     sheet_w, sheet_h = COLUMNS * CELL, ((FRAMES + COLUMNS - 1) // COLUMNS) * CELL
     sheet = [[0] * sheet_w for _ in range(sheet_h)]
@@ -437,7 +470,8 @@ def build():
             continue
         entry = POSES[f]
         turn = entry[2] if len(entry) > 2 else 0
-        img, ox, oy, n = fit(frame_parts(entry), turn)
+        parts = frame_parts(entry)
+        img, ox, oy, n = fit(parts, turn, ground_lift(f, entry, parts))
         if n > MAX_PATTERNS:
             raise SystemExit(f"hero frame {f} needs {n} patterns; at most {MAX_PATTERNS} fit")
         counts[f] = n

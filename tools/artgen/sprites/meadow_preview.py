@@ -16,10 +16,10 @@ import pngfile  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 
-# (frame, x, distance of the object's position above the surface, surface normal angle
+# (frame, x, distance of the object's position above the first solid row, surface normal angle
 # in degrees from straight up, counter-clockwise positive)
-PLACES = [(1, 52, 19, 0), (3, 84, 19, 0), (8, 116, 19, 0), (31, 155, 19, 0), (47, 200, 14, 0),
-          (57, 240, 19, 0), (14, 318, 19, 45), (36, 356, 19, 45)]
+PLACES = [(1, 52, 20, 0), (3, 84, 20, 0), (8, 116, 20, 0), (31, 155, 20, 0), (47, 200, 15, 0),
+          (57, 240, 20, 0), (14, 318, 20, 45), (36, 356, 20, 45)]
 
 
 def ground(scene, x):

@@ -8,9 +8,7 @@ the block's drawn collision shape."""
 
 import json
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "artgen"))
 import pngfile  # noqa: E402
@@ -279,44 +277,8 @@ def write_chunk_tileset(zone_dir):
 # ---------------------------------------------------------------------------- shapes
 
 def read_png_indexed(path):
-    """Minimal reader for the 8-bit indexed PNGs these tools write: (w, h, rows, palette)."""
-    d = open(path, "rb").read()
-    i, idat, pal = 8, b"", None
-    w = h = 0
-    while i < len(d):
-        n, = struct.unpack(">I", d[i:i + 4])
-        kind, body = d[i + 4:i + 8], d[i + 8:i + 8 + n]
-        if kind == b"IHDR":
-            w, h = struct.unpack(">II", body[:8])
-            if body[8] != 8 or body[9] != 3:
-                raise SystemExit(f"{path}: expected an 8-bit indexed PNG")
-        elif kind == b"PLTE":
-            pal = [tuple(body[j:j + 3]) for j in range(0, n, 3)]
-        elif kind == b"IDAT":
-            idat += body
-        i += 12 + n
-    raw = zlib.decompress(idat)
-    rows, prev = [], bytearray(w)
-    for y in range(h):
-        f = raw[y * (w + 1)]
-        line = bytearray(raw[y * (w + 1) + 1:(y + 1) * (w + 1)])
-        for x in range(w):
-            a = line[x - 1] if x else 0
-            b = prev[x]
-            c = prev[x - 1] if x else 0
-            if f == 1:
-                line[x] = (line[x] + a) & 255
-            elif f == 2:
-                line[x] = (line[x] + b) & 255
-            elif f == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else (b if pb <= pc else c))) & 255
-        rows.append(bytes(line))
-        prev = line
-    return w, h, rows, pal
+    """The 8-bit indexed PNGs these tools write: (w, h, rows, palette)."""
+    return pngfile.read_indexed(path)
 
 
 def mask_bits(cells):

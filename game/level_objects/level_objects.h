@@ -1,0 +1,5 @@
+// The routines of the level's object kinds, one line each, for the kind table
+// (game/object_kinds.cpp). Each kind's file in this folder defines its routine.
+#pragma once
+
+struct ObjectSlot;
