@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "assets/data/zone_object_data.h"
 #include "assets/format/level_format.h"
 #include "game/objects/object_kinds.h"
 #include "platform/vram_map.h"
@@ -33,19 +34,19 @@ struct ViewKind {
 // follow the kinds' frame layouts.
 //   id, mappings, art_tile, display level, box left, top, width, height, colour
 inline constexpr ViewKind kViewKinds[] = {
-    {kObjIdBridge, nullptr, VramMap_ArtTile(kVramBridgeArt, 2), 3, -8, -8, 16, 16, 0x00E6FF},
-    {kObjIdCrab, nullptr, VramMap_ArtTile(kVramCrabArt), 3, -21, -16, 42, 32, 0xFF2828},
-    {kObjIdBee, nullptr, VramMap_ArtTile(kVramBeeArt), 3, -24, -12, 48, 24, 0xFF2828},
-    {kObjIdMissile, nullptr, VramMap_ArtTile(kVramBeeArt, 1), 3, -8, -8, 16, 16, 0xFF2828},
-    {kObjIdRing, nullptr, VramMap_ArtTile(kVramRingArt, 1), 2, -8, -8, 16, 16, 0xFFDC00},
-    {kObjIdFish, nullptr, VramMap_ArtTile(kVramFishArt), 4, -16, -16, 32, 32, 0xFF2828},
-    {kObjIdLostRings, nullptr, VramMap_ArtTile(kVramRingArt, 1), 3, -8, -8, 16, 16, 0xFFDC00},
-    {kObjIdRock, nullptr, VramMap_ArtTile(kVramRockArt, 3), 4, -24, -16, 48, 32, 0x00E6FF},
-    {kObjIdBeetle, nullptr, VramMap_ArtTile(kVramBeetleArt), 4, -20, -14, 40, 28, 0xFF2828},
-    {kObjIdSpring, nullptr, VramMap_ArtTile(kVramSpringArt), 4, -16, -8, 32, 16, 0x00E6FF},
-    {kObjIdLizard, nullptr, VramMap_ArtTile(kVramLizardArt), 4, -20, -16, 40, 32, 0xFF2828},
-    {kObjIdWallPillar, nullptr, VramMap_ArtTile(kVramWallPillarArt, 2), 6, -8, -32, 16, 64,
-     0x00E6FF},
+    {kObjIdBridge, BridgeMappings, VramMap_ArtTile(kVramBridgeArt, 2), 3, -8, -8, 16, 16, 0x00E6FF},
+    {kObjIdCrab, CrabMappings, VramMap_ArtTile(kVramCrabArt), 3, -21, -16, 42, 32, 0xFF2828},
+    {kObjIdBee, BeeMappings, VramMap_ArtTile(kVramBeeArt), 3, -24, -12, 48, 24, 0xFF2828},
+    {kObjIdMissile, MissileMappings, VramMap_ArtTile(kVramBeeArt, 1), 3, -8, -8, 16, 16, 0xFF2828},
+    {kObjIdRing, RingMappings, VramMap_ArtTile(kVramRingArt, 1), 2, -8, -8, 16, 16, 0xFFDC00},
+    {kObjIdFish, FishMappings, VramMap_ArtTile(kVramFishArt), 4, -16, -16, 32, 32, 0xFF2828},
+    {kObjIdLostRings, RingMappings, VramMap_ArtTile(kVramRingArt, 1), 3, -8, -8, 16, 16, 0xFFDC00},
+    {kObjIdRock, RockMappings, VramMap_ArtTile(kVramRockArt, 3), 4, -24, -16, 48, 32, 0x00E6FF},
+    {kObjIdBeetle, BeetleMappings, VramMap_ArtTile(kVramBeetleArt), 4, -20, -14, 40, 28, 0xFF2828},
+    {kObjIdSpring, SpringMappings, VramMap_ArtTile(kVramSpringArt), 4, -16, -8, 32, 16, 0x00E6FF},
+    {kObjIdLizard, LizardMappings, VramMap_ArtTile(kVramLizardArt), 4, -20, -16, 40, 32, 0xFF2828},
+    {kObjIdWallPillar, WallPillarMappings, VramMap_ArtTile(kVramWallPillarArt, 2), 6, -8, -32, 16,
+     64, 0x00E6FF},
 };
 
 // The kind drawn for an id, or null for an id the first zone has no kind for.
