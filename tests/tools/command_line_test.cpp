@@ -212,9 +212,12 @@ TEST(ToolProcesses, SheetDrawsASpriteThroughItsArtTileLine) {
         if (f) std::fclose(f);
         return bytes;
     };
+    // The rings' own art_tile names line 1, so by default the sheet draws them in it.
     const std::string own = sheet("own", ""), zone = sheet("zone", " --line 1");
+    const std::string hero_line = sheet("hero", " --line 0");
     EXPECT_FALSE(own.empty());
-    EXPECT_NE(own, zone);
+    EXPECT_EQ(own, zone);
+    EXPECT_NE(hero_line, zone);
     EXPECT_EQ(zone, sheet("again", " --line 1"));
     fs::remove_all(dir);
 }
