@@ -228,6 +228,29 @@ TEST_F(Placement, FullTableStopsAndRetriesAtTheNextColumn) {
     EXPECT_EQ(CreatedAt(0), (std::vector<int>{})) << "no new column to the left of 0";
 }
 
+// The level's first update takes ZoneAct's row (act 3 plays act 0's list) and creates
+// every entry with L <= x < C + 768.
+TEST_F(Placement, FirstUpdateUsesTheActsList) {
+    for (uint16_t zone_act : {0x0000, 0x0003, 0x0102}) {
+        PowerOn();
+        ZoneAct = zone_act;
+        SetCamera(600); // C = 512, L = 384
+        ObjPlace_Update();
+        const uint8_t* list = ObjPlacementTable[(zone_act >> 8) * 4 + (zone_act & 3)];
+        std::vector<int> want;
+        for (const uint8_t* e = list; Bytes_ReadBE16(e) != 0xFFFF; e += 6)
+            if (Bytes_ReadBE16(e) >= 384 && Bytes_ReadBE16(e) < 512 + 768)
+                want.push_back(Bytes_ReadBE16(e));
+        if (zone_act == 0) {
+            EXPECT_FALSE(want.empty());
+        }
+        std::vector<int> got = Existing();
+        EXPECT_EQ(got, want) << std::hex << zone_act;
+        EXPECT_EQ(ObjPlace.list_start, list);
+        EXPECT_EQ(ObjPlace.routine, 2);
+    }
+}
+
 // A sweep over zone 0 act 0 at 16 px a frame to the end and back, objects leaving as
 // Obj_DisplayOrUnload sends them, a few tracked ones destroyed on the way: no tracked
 // object and no untracked static one ever exists twice, the destroyed never return.
