@@ -226,6 +226,21 @@ TEST(LostRings, BouncesOnEveryFourthFrameAndTimesOut) {
     EXPECT_EQ(lived, 256);
 }
 
+TEST(LostRings, CaughtAgainAddsARingAndSparkles) {
+    ObjectFixture f;
+    f.LoadText(R"(
+..........)");
+    Rings = 2;
+    ObjectSlot* ring = f.Create(kObjIdLostRings, 80, 80);
+    f.Run(1, ring, {Field::kRoutine});
+    ASSERT_EQ(Rings, 0);
+    ring->routine = kRingCollected; // what the touch response does
+    const FieldTable rows = f.Run(26, ring, {Field::kRoutine, Field::kFrame, Field::kId});
+    EXPECT_EQ(Rings, 1);
+    ExpectFrames(rows, {{1, {6, 4, 55}}, {19, {6, 7, 55}}, {25, {8, 7, 55}}, {26, {0, 0, 0}}});
+    EXPECT_EQ(ObjectTable[33].id, kObjIdLostRings) << "the other ring flies on";
+}
+
 TEST(LostRings, BelowTheLowestScreenLineGoes) {
     // The first ring rises 1004/256 px in its first frame; the line it must not pass
     // is LimitBottom + 224.
