@@ -12,3 +12,7 @@ void Explosion_Main(ObjectSlot* slot);
 void TitleCard_Main(ObjectSlot* slot);
 // Id 57: one word of the game-over text (frame 0 left, frame 1 right).
 void GameOver_Main(ObjectSlot* slot);
+// Id 37: a row of rings (game/level_objects/ring.cpp).
+void Ring_Main(ObjectSlot* slot);
+// Id 55: the rings scattered when the player is hurt (game/level_objects/lost_rings.cpp).
+void LostRings_Main(ObjectSlot* slot);

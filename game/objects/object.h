@@ -175,6 +175,9 @@ void Obj_Unload(ObjectSlot* slot);
 // Unloads the object when its 128-pixel column is left of the camera's column
 // or more than 768 pixels right of it; otherwise displays it.
 void Obj_DisplayOrUnload(ObjectSlot* slot);
+// True when a 128-pixel column at level x lies left of the camera's column or more
+// than 768 pixels right of it: what Obj_DisplayOrUnload unloads.
+bool Obj_OutOfRange(int16_t x);
 // First free dynamic slot (32..127), zero-filled; null when all are taken. The
 // caller claims it by writing id; the new object's routine starts at 0.
 ObjectSlot* Obj_FindFreeSlot();

@@ -38,14 +38,14 @@ struct Golden {
 // Frames of the three demo levels: the card sliding in, play, and the fade.
 constexpr Golden kGoldens[] = {
     {"zone0_card", 1260, "bd57e8e1298f1be2"},
-    {"zone0_play", 1700, "70fa2e8bd3159ef6"},
-    {"zone0_late", 3000, "d6fcd3e9c6bec2a3"},
-    {"zone0_fade", 3180, "9a5fc00fb239ee8f"},
+    {"zone0_play", 1700, "00e08a1f66e6cc33"},
+    {"zone0_late", 3000, "9103777c2c30147c"},
+    {"zone0_fade", 3180, "fd6f8a069cae885b"},
     {"zone2_card", 4460, "bcb36df629b91016"},
     {"zone2_play", 5000, "b1921a4ee9d26ebd"},
     {"zone2_late", 6200, "a0518cb5d260431a"},
     {"zone4_card", 7650, "68fcfbc92900fbaa"},
-    {"zone4_play", 8300, "4f24b46bb7e57331"},
+    {"zone4_play", 8300, "e1482bfbc3203af9"},
     {"zone4_late", 9400, "08a04d01b45f222b"},
 };
 constexpr int kFrames = 10760;

@@ -55,4 +55,24 @@ TEST(Play, FirstActThroughTheLoopAndTheTunnel) {
     EXPECT_GT(watch.back().x, 4096); // and out of it on the far side
 }
 
+// Running right through the first act's start picks up rings: RINGS rises one at a
+// time, never falls (nothing hurts on this stretch) and scores nothing.
+TEST(Play, RingsRiseAlongTheFirstAct) {
+    const auto dir = headless_run::FreshDir("test-endtoend-rings");
+    std::ofstream(dir / "input.txt") << "873 -\n1 start\n200 -\n600 right\n";
+    ASSERT_EQ(headless_run::Run(dir, "--frames 1675 --input input.txt --watch watch.txt"), 0);
+    const std::vector<headless_run::WatchLine> watch = headless_run::ReadWatch(dir / "watch.txt");
+    int64_t rings = 0, rises = 0;
+    for (const headless_run::WatchLine& w : watch) {
+        if (w.mode != 3) continue;
+        EXPECT_GE(w.rings, rings) << "frame " << w.frame;
+        EXPECT_LE(w.rings, rings + 3) << "frame " << w.frame; // a few in one frame at most
+        rises += w.rings > rings;
+        rings = w.rings;
+        EXPECT_EQ(w.score, 0) << "frame " << w.frame;
+    }
+    EXPECT_GE(rings, 20);
+    EXPECT_GE(rises, 3);
+}
+
 } // namespace

@@ -21,6 +21,7 @@
 #include "assets/decomp.h"
 #include "game/level/level_load.h"
 #include "game/level/level_tables.h"
+#include "game/objects/object_kinds.h"
 #include "platform/game_main.h"
 #include "vdp/vdp.h"
 
@@ -253,6 +254,15 @@ TEST(ZoneData, PlacementListsSortedEndedAndShared) {
             tracked += (e[4] & 0x80) != 0;
             ASSERT_LT(entries, 400) << "row " << row << " has no end entry";
         }
+        // Entries counted with the end entry, as the smallest lists (one object and the
+        // end) have 2.
+        EXPECT_GE(entries + 1, 2) << "row " << row;
+        EXPECT_LE(entries + 1, 308) << "row " << row;
+        EXPECT_LE(tracked, 166) << "row " << row;
+        if (row == 0) {
+            EXPECT_EQ(entries + 1, 214) << "zone 0 act 0";
+            EXPECT_EQ(tracked, 129) << "zone 0 act 0";
+        }
         EXPECT_EQ(unsorted, 0) << "row " << row;
         EXPECT_EQ(bad_y, 0) << "row " << row;
         EXPECT_LE(tracked, 255) << "row " << row;
@@ -274,6 +284,33 @@ TEST(ZoneData, PlacementListsSortedEndedAndShared) {
     }
     for (int zone : {0, 2, 3, 4, 5})
         EXPECT_EQ(ObjPlacementTable[zone * 4 + 3], ObjPlacementTable[zone * 4]) << zone;
+}
+
+// What the kinds' routines rely on: bridges of 12 logs, springs using only subtype bits
+// 1, 4 and 5, walking, flying and running enemies tracked, and outside the first zone
+// nothing but rings (only the first zone's art lists carry the other kinds' patterns).
+TEST(ZoneData, PlacementKindsAndSubtypes) {
+    const std::set<uint8_t> moving = {kObjIdCrab, kObjIdBeetle, kObjIdBee, kObjIdLizard};
+    for (int row = 0; row < zones::kActRows; row++) {
+        const bool first_zone = row < 4 || row >= 24;
+        for (const uint8_t* e = ObjPlacementTable[row]; BE16(e) != zones::kPlacementEnd; e += 6) {
+            const uint8_t id = e[4] & 0x7F, subtype = e[5];
+            const bool tracked = (e[4] & 0x80) != 0;
+            const int x = BE16(e);
+            if (id == kObjIdBridge) {
+                EXPECT_EQ(subtype, 12) << "row " << row << " x " << x;
+            }
+            if (id == kObjIdSpring) {
+                EXPECT_EQ(subtype & ~0x32, 0) << "row " << row << " x " << x;
+            }
+            if (moving.count(id)) {
+                EXPECT_TRUE(tracked) << "row " << row << " x " << x;
+            }
+            if (!first_zone) {
+                EXPECT_EQ(id, kObjIdRing) << "row " << row << " x " << x;
+            }
+        }
+    }
 }
 
 } // namespace

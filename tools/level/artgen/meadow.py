@@ -586,6 +586,40 @@ def objects_for(c, features, seed):
     return objs
 
 
+def fill_act(objs, c, features, tracked_total, untracked_total):
+    """Brings a list to exact counts with rings, which never stand in the hero's way:
+    tracked rows of three along the ground and untracked single rings in arcs over it,
+    spread evenly over the stretches between the course's features."""
+    width_px = c.width * 256
+    taken = {f[1] for f in features} | {f[1] + 1 for f in features}
+
+    def ground(x):
+        return int(c.surface_at.get((x // 16) * 16, 0))
+
+    def spots(count, phase):
+        # evenly spread x positions outside the features' chunks
+        free = [x for x in range(512, width_px - 512, 8) if (x // 256) not in taken]
+        step = len(free) / count
+        return [free[int(i * step + phase * step) % len(free)] for i in range(count)]
+
+    tracked_kinds = {"ring", "crab", "bee", "beetle", "lizard"}   # as zones.json has them
+    tracked = sum(1 for o in objs if o["type"] in tracked_kinds
+                  and not any(p[0] == "untracked" for p in o["props"]))
+    rows = tracked_total - tracked
+    for x in spots(rows, 0.25):
+        objs.append({"type": "ring", "x": x, "y": ground(x) - 24,
+                     "props": [("subtype", "int", 0x02)]})   # three rings 16 apart
+    singles = untracked_total - (len(objs) - tracked - rows)
+    arc = (0, 10, 16, 18, 16, 10, 0)   # rise of the seven rings of an arc, 24 px apart
+    for n, x0 in enumerate(spots((singles + 6) // 7, 0.75)):
+        for i in range(min(7, singles - 7 * n)):
+            x = x0 + 24 * i
+            objs.append({"type": "ring", "x": x, "y": ground(x) - 48 - arc[i],
+                         "props": [("subtype", "int", 0), ("untracked", "bool", True)]})
+    objs.sort(key=lambda o: o["x"])
+    return objs
+
+
 # Ground levels are 16 pixels into a chunk plus multiples of 64 (16, 80, 144, 208);
 # loops and tunnels stand at 208. r+-N ramps over 128 px, s+-N over 256 px.
 ACT0 = ("y=976 f2a f1g r-64 f1b r-64 f1c r-64 s-64 f1d L f1a T f1 W f1b s64 r64 f1c r64 "
@@ -608,7 +642,11 @@ def build():
     acts = {}
     for n, (text, w, h, seed) in enumerate(((ACT0, 48, 5, 1), (ACT1, 33, 6, 4), (ACT2, 48, 6, 2))):
         c, feats = course(zone, w, h, text)
-        acts[f"act{n}"] = (c.cells, objects_for(c, feats, seed))
+        objs = objects_for(c, feats, seed)
+        if n == 0:
+            # the first act's list: 213 objects and the end entry, 129 of them tracked
+            objs = fill_act(objs, c, feats, 129, 213 - 129)
+        acts[f"act{n}"] = (c.cells, objs)
     # zone 6: a short flat stretch of the same ground for its two acts
     twin = terrain.Course(zone, 15, 3, meadow_terrain)
     twin.y = 400
