@@ -73,7 +73,7 @@ int MatchShape(const tools::CollisionShapes& shapes, const std::array<bool, 256>
     return best;
 }
 
-void CompileArt(const LevelManifest& m, const ZoneSpec& z, CompiledZone& out,
+void CompileArt(const LevelManifest& m, const ZoneEntry& z, CompiledZone& out,
                 const tools::CollisionShapes& shapes) {
     std::string dir = Join(m.root, z.dir);
     out.block_count = z.blocks;
@@ -207,7 +207,7 @@ void CompileArt(const LevelManifest& m, const ZoneSpec& z, CompiledZone& out,
 std::vector<CompiledZone> Level_CompileAll(const LevelManifest& m,
                                            const tools::CollisionShapes& shapes) {
     std::vector<CompiledZone> zones;
-    for (const ZoneSpec& z : m.zones) {
+    for (const ZoneEntry& z : m.zones) {
         CompiledZone out;
         out.zone = z.zone;
         if (z.art_of >= 0) {

@@ -115,7 +115,7 @@ struct ActSpec {
     int act = 0;
     std::string fg, bg, objects; // map names; fg and bg may be empty
 };
-struct ZoneSpec {
+struct ZoneEntry {
     int zone = 0;
     std::string place; // "zone N", for messages
     std::string dir;
@@ -130,7 +130,7 @@ struct ZoneSpec {
 struct LevelManifest {
     std::string file;
     std::string root;
-    std::vector<ZoneSpec> zones;
+    std::vector<ZoneEntry> zones;
     std::map<std::string, ObjectKind> kinds;
 };
 
@@ -171,7 +171,7 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
 // share (mirrors included), one palette line per cell in every frame, slots past the
 // level art's `capacity` patterns that do not overlap.
 std::vector<AnimGroup> Level_ReadAnimated(const std::string& manifest, const std::string& root,
-                                          const ZoneSpec& zone, size_t capacity,
+                                          const ZoneEntry& zone, size_t capacity,
                                           std::vector<std::string>* read);
 
 // Writes level_data.h and level_data.cpp.

@@ -66,34 +66,34 @@ LevelManifest Level_ReadManifest(const tools::JsonSource& source) {
         m.kinds[name] = ObjectKind{int(k.Key("id").Int(1, 127)), k.Bool("tracked", false)};
     }
     for (const JsonAt& z : j.Key("zones").Items()) {
-        ZoneSpec spec;
-        spec.place = "zone " + std::to_string(m.zones.size());
-        spec.zone = int(z.Key("zone").Int(0, kMaxZones - 1));
-        if (spec.zone != int(m.zones.size()))
-            Content_Fail(m.file, spec.place, "zones must be listed in order");
-        spec.dir = z.Key("dir").String();
+        ZoneEntry entry;
+        entry.place = "zone " + std::to_string(m.zones.size());
+        entry.zone = int(z.Key("zone").Int(0, kMaxZones - 1));
+        if (entry.zone != int(m.zones.size()))
+            Content_Fail(m.file, entry.place, "zones must be listed in order");
+        entry.dir = z.Key("dir").String();
         if (auto art_of = z.Find("art_of")) {
             z.Object({"zone", "dir", "art_of", "acts"});
-            spec.art_of = int(art_of->Int(0, kMaxZones - 1));
-            if (spec.art_of >= spec.zone)
-                Content_Fail(m.file, spec.place, "art_of must name an earlier zone");
-            if (m.zones[size_t(spec.art_of)].art_of >= 0)
-                Content_Fail(m.file, spec.place, "art_of must name a zone with art of its own");
+            entry.art_of = int(art_of->Int(0, kMaxZones - 1));
+            if (entry.art_of >= entry.zone)
+                Content_Fail(m.file, entry.place, "art_of must name an earlier zone");
+            if (m.zones[size_t(entry.art_of)].art_of >= 0)
+                Content_Fail(m.file, entry.place, "art_of must name a zone with art of its own");
         } else {
             z.Object({"zone", "dir", "blocks", "collision_entries", "streams", "animated",
                       "layouts", "acts"});
-            spec.blocks = int(z.Key("blocks").Int(1, kMaxBlockNumber + 1));
-            spec.collision_entries = int(z.Key("collision_entries").Int(0, kMaxBlockNumber + 1));
+            entry.blocks = int(z.Key("blocks").Int(1, kMaxBlockNumber + 1));
+            entry.collision_entries = int(z.Key("collision_entries").Int(0, kMaxBlockNumber + 1));
             for (const JsonAt& st : z.Key("streams").Items()) {
                 st.Object({"name", "patterns"});
-                spec.streams.push_back({st.Key("name").Identifier(),
-                                        size_t(st.Key("patterns").Int(1, kVramPatterns))});
+                entry.streams.push_back({st.Key("name").Identifier(),
+                                         size_t(st.Key("patterns").Int(1, kVramPatterns))});
             }
-            if (spec.streams.empty()) z.Key("streams").Fail("must list at least one stream");
+            if (entry.streams.empty()) z.Key("streams").Fail("must list at least one stream");
             if (auto animated = z.Find("animated"))
                 for (const JsonAt& g : animated->Items()) {
                     g.Object({"name", "png", "frames", "patterns", "first_pattern"});
-                    spec.animated.push_back(
+                    entry.animated.push_back(
                         {g.Key("name").Identifier(), g.Key("png").String(),
                          int(g.Key("frames").Int(1, 256)),
                          int(g.Key("patterns").Int(1, kVramPatterns)),
@@ -102,8 +102,8 @@ LevelManifest Level_ReadManifest(const tools::JsonSource& source) {
             for (const auto& [name, size] : z.Key("layouts").Members()) {
                 size.Object({"width", "height"});
                 if (!tools::Is_Identifier(name)) size.Fail("a layout name must be a C++ name");
-                spec.layouts[name] = {int(size.Key("width").Int(1, kLayoutMaxWidth)),
-                                      int(size.Key("height").Int(1, kLayoutMaxHeight))};
+                entry.layouts[name] = {int(size.Key("width").Int(1, kLayoutMaxWidth)),
+                                       int(size.Key("height").Int(1, kLayoutMaxHeight))};
             }
         }
         const JsonAt acts = z.Key("acts");
@@ -115,9 +115,9 @@ LevelManifest Level_ReadManifest(const tools::JsonSource& source) {
             for (const std::string* layer : {&act.fg, &act.bg})
                 if (!layer->empty() && !tools::Is_Identifier(*layer))
                     a.Fail("layout name \"" + *layer + "\" is not a C++ name");
-            spec.acts.push_back(act);
+            entry.acts.push_back(act);
         }
-        m.zones.push_back(std::move(spec));
+        m.zones.push_back(std::move(entry));
     }
     if (m.zones.empty()) j.Key("zones").Fail("must list at least one zone");
     return m;
@@ -397,7 +397,7 @@ std::vector<uint8_t> Level_ReadPlacements(const std::string& file,
 }
 
 std::vector<AnimGroup> Level_ReadAnimated(const std::string& manifest, const std::string& root,
-                                          const ZoneSpec& zone, size_t capacity,
+                                          const ZoneEntry& zone, size_t capacity,
                                           std::vector<std::string>* read) {
     std::vector<AnimGroup> groups;
     for (const AnimSpec& g : zone.animated) {

@@ -64,7 +64,7 @@ void Compile(const Options& o) {
 // the block images with each word's mirrors, in the blocks' own palette.
 void TiledImages(const Options& o) {
     LevelManifest m = Level_ReadManifest(o.Get("manifest"));
-    for (const ZoneSpec& z : m.zones) {
+    for (const ZoneEntry& z : m.zones) {
         if (z.art_of >= 0) continue;
         std::string dir = (std::filesystem::path(m.root) / z.dir).string();
         std::vector<std::string> read;
