@@ -1,7 +1,8 @@
-// The level engine's share of a frame, measured on the title screen: the camera follow,
+// The level engine's share of a frame, measured on the title screen (the camera follow,
 // the first zone's deformation, the background edge strips, the object pass, the
-// sprite build, the uploads and the rasterizer. Compare with BM_FrameFloor
-// (bench_vdp.cpp), the cost of only clearing and copying one picture.
+// sprite build, the uploads and the rasterizer), and a whole frame of play in the first
+// act. Compare with BM_FrameFloor (bench_vdp.cpp), the cost of only clearing and
+// copying one picture.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,10 +11,13 @@
 
 #include "assets/art_queue.h"
 #include "game/level/camera.h"
+#include "game/level/level_mode.h"
 #include "game/objects/object.h"
 #include "game/screens/title.h"
+#include "game/screens/title_counters.h"
 #include "platform/game_main.h"
 #include "platform/host.h"
+#include "platform/input.h"
 #include "platform/system_config.h"
 #include "vdp/vdp.h"
 
@@ -75,5 +79,45 @@ void BM_LevelFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelFrame);
+
+} // namespace
+
+namespace {
+
+// Play in the first act with right held: the hero runs through the terrain (probes,
+// physics, animation, pattern uploads), the camera follows it, the edge strips are
+// drawn, and the picture is rasterized.
+uint8_t HoldRight() {
+    return kPadRight;
+}
+
+void StartFirstAct() {
+    ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, HoldRight};
+    // The game's own raster and frame callbacks: the frame routines run after every
+    // picture, as in the game.
+    VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
+    Game_ResetVideo();
+    GameMode = 3;
+    DemoMode = 0;
+    ZoneAct = 0x0000;
+    Lives = 3;
+    Level_StartSequence();
+}
+
+void BM_PlayFrame(benchmark::State& state) {
+    StartFirstAct();
+    for (auto _ : state) {
+        const LevelStep step = Level_GameFrame();
+        benchmark::ClobberMemory();
+        // Past the loop and the tunnel the act starts again, untimed (further on, right
+        // alone would leave the hero pushing against a ledge).
+        if (step != LevelStep::kContinue || ObjectTable[0].x_pos() > 4400) {
+            state.PauseTiming();
+            StartFirstAct();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_PlayFrame);
 
 } // namespace
