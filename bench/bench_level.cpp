@@ -26,7 +26,8 @@ namespace {
 // The title as its own set-up leaves it, on a host that neither paces nor shows, with
 // the game's own raster and frame routines installed as the hosts install them.
 void SetUpTitle() {
-    ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, [] { return uint8_t(0); }};
+    ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, [] { return uint8_t(0); },
+                  nullptr};
     VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
     Game_ResetVideo();
     GameMode = 1;
@@ -92,7 +93,7 @@ uint8_t HoldRight() {
 }
 
 void StartFirstAct() {
-    ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, HoldRight};
+    ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, HoldRight, nullptr};
     // The game's own raster and frame callbacks: the frame routines run after every
     // picture, as in the game.
     VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);

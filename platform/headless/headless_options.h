@@ -12,7 +12,8 @@
 // naming the columns, one line per frame F with object slot 0 and the counters as the
 // game logic that followed frame F's picture left them (written when frame F + 1 is
 // presented, so the last frame of a run has none). --stats reports the speed on stderr.
-// Without --frames or --quit-at the game runs until the process is ended.
+// Without --frames or --quit-at the game runs until the process is ended. Only frames
+// that are traced or shot are drawn; the others skip the pixel work (VDP_PassOverFrame).
 #pragma once
 #include <cstddef>
 #include <cstdint>
