@@ -57,6 +57,8 @@ uint8_t Headless_KeysAt(const std::vector<HeadlessInputStep>& steps, HeadlessInp
 // with one line in error naming the argument, or the script file and line.
 bool Headless_ParseArguments(int argc, const char* const* argv, HeadlessOptions& options,
                              std::string& error);
+// The KEYS field of a script line for pad bits: "-" or the key names joined by "+".
+std::string Headless_KeysText(uint8_t keys);
 // Reads an input script; name is used in messages ("NAME:LINE: ...").
 bool Headless_ParseInputScript(std::istream& in, const std::string& name,
                                std::vector<HeadlessInputStep>& steps, std::string& error);
