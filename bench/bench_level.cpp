@@ -14,7 +14,7 @@
 #include "game/level/level_mode.h"
 #include "game/objects/object.h"
 #include "game/screens/title.h"
-#include "game/screens/title_counters.h"
+#include "game/level_objects/counters.h"
 #include "platform/game_main.h"
 #include "platform/host.h"
 #include "platform/input.h"

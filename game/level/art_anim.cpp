@@ -3,9 +3,10 @@
 
 #include "assets/data/anim_art.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 #include "vdp/vdp.h"
 
-ArtAnimGroup ArtAnimGroups[3];
+LEVEL_RAM ArtAnimGroup ArtAnimGroups[3];
 
 namespace {
 constexpr int8_t kDelayA = 5;      // water: a new frame every 6 frames
@@ -33,11 +34,6 @@ void StepAlternating(ArtAnimGroup& group, int8_t delay, const uint8_t* frames, u
     ++group.counter;
 }
 } // namespace
-
-void ArtAnim_Reset() {
-    for (ArtAnimGroup& group : ArtAnimGroups)
-        group = {};
-}
 
 void ArtAnim_Update() {
     if ((ZoneAct >> 8) != 0) return;

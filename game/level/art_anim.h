@@ -4,14 +4,13 @@
 #pragma once
 #include <cstdint>
 
-// Per group: the next frame to show and the frames until then (through 0 to -1).
+// Per group: the next frame to show and the frames until then (through 0 to -1); the
+// level start clears them, so its first frame uploads every group.
 struct ArtAnimGroup {
     uint8_t counter;
     int8_t timer;
 };
 extern ArtAnimGroup ArtAnimGroups[3]; // A (water), B (flowers), C (bush eyes)
 
-// Clears the three groups' counters and timers: the next call uploads every group.
-void ArtAnim_Reset();
 // Advances the current zone's animated patterns by one frame.
 void ArtAnim_Update();

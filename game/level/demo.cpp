@@ -3,10 +3,11 @@
 
 #include "assets/data/demo_streams.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 #include "platform/input.h"
 
-uint16_t DemoPosition;
-uint8_t DemoDuration;
+LEVEL_RAM uint16_t DemoPosition;
+LEVEL_RAM uint8_t DemoDuration;
 
 namespace {
 const uint8_t* ZoneStream() {

@@ -15,6 +15,7 @@
 #include "game/level/level_load.h"
 #include "game/level/object_place.h"
 #include "game/level/sync_anim.h"
+#include "game/level_objects/counters.h"
 #include "game/objects/object.h"
 #include "game/objects/object_kinds.h"
 #include "game/objects/sprite_build.h"
@@ -22,17 +23,17 @@
 #include "game/palette/fade.h"
 #include "game/palette/palette.h"
 #include "game/player/player.h"
-#include "game/screens/title_counters.h"
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 #include "platform/input.h"
+#include "platform/vram_map.h"
 #include "vdp/vdp.h"
 
-uint16_t LevelRestartRequest;
-int16_t LevelFadeDelay;
+GAME_RAM uint16_t LevelRestartRequest;
+LEVEL_RAM int16_t LevelFadeDelay;
 
 namespace {
-constexpr uint32_t kTitleCardVram = 0xB000;
 constexpr int32_t kCommonArtList = 1;
 constexpr int32_t kLevelPalette = 3;
 constexpr uint8_t kLevelBackdrop = 32;
@@ -68,28 +69,14 @@ bool TitleCardArrived() {
     return act.screen_x() == target_x;
 }
 
-// Everything a level builds afresh; ZoneAct, GameMode, DemoMode, Score and Lives stay.
+// Everything a level builds afresh: the level part of game RAM (object table, frame
+// request, colour cycle, cameras, limits, redraw flags and edge marks, the player's
+// upload flag and per-level variables, collision and loop cells, the demo position, the
+// animated-art and shared counters, the fade delay) and the camera's deformation
+// scrolls. ZoneAct, GameMode, DemoMode, Score and Lives stay.
 void ClearLevelState() {
-    Obj_ClearAll();
-    FrameRoutine = 0;
-    PaletteCycleTimer = 0;
-    PaletteCycleStep = 0;
-    PaletteAltSelect = 0;
+    GameRam_ClearLevel();
     Camera_Reset();
-    LimitLeft = LimitRight = 0;
-    LimitTop = 0;
-    LimitBottom = LimitBottomTarget = 0;
-    CameraFocusY = 0;
-    PlayerArtPending = 0;
-    PlayerInputHeld = PlayerInputPressed = 0;
-    ObjPlace_Reset();
-    LevelFadeDelay = 0;
-    CollisionIndex = nullptr;
-    DemoPosition = 0;
-    DemoDuration = 0;
-    std::memset(LoopChunkIds, 0, sizeof LoopChunkIds);
-    ArtAnim_Reset();
-    SyncAnim_Reset();
 }
 
 // Runs the loading frames of the title card until it has arrived and the queued art
@@ -117,7 +104,7 @@ void Level_StartSequence() {
     ArtQueue_Clear();
     Palette_FadeOut();
 
-    VDP_SeekVRAM(kTitleCardVram);
+    VDP_SeekVRAM(kVramTitleCardArt);
     Decomp_TileArt(TitleCardArt);
     const uint8_t first_list = ZoneHeaderTable[Zone()].first_art_list;
     if (first_list != 0) ArtQueue_Add(first_list);
@@ -125,9 +112,9 @@ void Level_StartSequence() {
 
     ClearLevelState();
     Game_ClearScreen();
-    VDP_SetPlaneALocation(kPlaneABase);
-    VDP_SetPlaneBLocation(kPlaneBBase);
-    VDP_SetSpriteLocation(kSpriteTableAddress);
+    VDP_SetPlaneALocation(kVramPlaneA);
+    VDP_SetPlaneBLocation(kVramPlaneB);
+    VDP_SetSpriteLocation(kVramSpriteTable);
     VDP_SetPlaneSize(64, 32);
     VDP_SetBackgroundColour(kLevelBackdrop);
     RasterSplitLine = kLevelRasterSplit;

@@ -5,6 +5,6 @@
 
 GAME_RAM uint8_t RespawnTable[256];
 
-// Stand-ins: the placement streaming arrives with the level objects and fills these.
-void ObjPlace_Reset() {}
+// Stand-in: the placement streaming arrives with the level objects and fills it; its
+// state will be level RAM, cleared by the level start.
 void ObjPlace_Update() {}

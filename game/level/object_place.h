@@ -8,8 +8,6 @@
 // exists, or was destroyed and must not come back; bits 0..6 belong to the object.
 extern uint8_t RespawnTable[256];
 
-// Clears the placement state at level start. Empty until placement has state.
-void ObjPlace_Reset();
 // Creates the placed objects that come into the window around the camera. Empty until
 // the level objects bring the placement cursors: no placed object appears yet.
 void ObjPlace_Update();

@@ -1,23 +1,17 @@
 // The shared ring spin counters.
 #include "game/level/sync_anim.h"
 
-uint8_t SyncRingFrame;
-int8_t SyncRingTimer;
-uint8_t SyncLostRingTimer;
-uint16_t SyncLostRingAccumulator;
-uint8_t SyncLostRingFrame;
+#include "platform/game_ram.h"
+
+LEVEL_RAM uint8_t SyncRingFrame;
+LEVEL_RAM int8_t SyncRingTimer;
+LEVEL_RAM uint8_t SyncLostRingTimer;
+LEVEL_RAM uint16_t SyncLostRingAccumulator;
+LEVEL_RAM uint8_t SyncLostRingFrame;
 
 namespace {
 constexpr int8_t kRingFrameDelay = 7; // a ring spin frame lasts 8 frames
 } // namespace
-
-void SyncAnim_Reset() {
-    SyncRingFrame = 0;
-    SyncRingTimer = 0;
-    SyncLostRingTimer = 0;
-    SyncLostRingAccumulator = 0;
-    SyncLostRingFrame = 0;
-}
 
 void SyncAnim_Update() {
     if (--SyncRingTimer < 0) {

@@ -9,7 +9,5 @@ extern uint8_t SyncLostRingTimer;        // 255..0: set to 255 when rings scatte
 extern uint16_t SyncLostRingAccumulator; // sums SyncLostRingTimer every frame
 extern uint8_t SyncLostRingFrame;        // 0..3: spin frame of the scattered rings
 
-// Clears every shared counter (level start).
-void SyncAnim_Reset();
 // One frame of the shared counters.
 void SyncAnim_Update();

@@ -1,17 +1,28 @@
 // Id 39: the explosion left in a destroyed enemy's slot. A puff, a cloud growing over two
 // frames, then the cloud breaking into four pieces; the slot is freed after 39 frames.
 #include "assets/data/level_object_data.h"
+#include "game/level_objects/level_objects.h"
 #include "game/level_objects/score.h"
+#include "game/objects/object_kind.h"
 #include "game/objects/object_kinds.h"
+#include "platform/vram_map.h"
 
 namespace {
-constexpr uint8_t kRoutineStart = 0;
-constexpr uint8_t kRoutineInit = 2;
-constexpr uint8_t kRoutineAnimate = 4;
+enum ExplosionRoutine : uint8_t {
+    kRoutineStart = 0,   // leaves the score display
+    kRoutineInit = 2,    // takes on the explosion's looks
+    kRoutineAnimate = 4, // runs through the five frames
+};
 
-constexpr uint16_t kExplosionArtTile = 0x05A0;
-constexpr uint8_t kExplosionPriority = 1;
-constexpr uint8_t kExplosionWidth = 12;
+constexpr ObjectKind kExplosion = {
+    .mappings = ExplosionMappings,
+    .art_tile = VramMap_ArtTile(kVramExplosionArt),
+    .render = kRenderCamera,
+    .priority = 1,
+    .width_px = 12,
+};
+static_assert(kExplosion.art_tile == 0x05A0);
+
 constexpr int8_t kFrameDelay = 7; // frame 0 shows 7 frames, every later one 8
 constexpr uint8_t kExplosionFrames = 5;
 
@@ -46,12 +57,7 @@ void Explosion_Main(ObjectSlot* slot) {
         [[fallthrough]];
     case kRoutineInit:
         slot->routine = kRoutineAnimate;
-        slot->mappings = ExplosionMappings;
-        slot->render = kRenderCamera;
-        slot->art_tile = kExplosionArtTile;
-        slot->priority = kExplosionPriority;
-        slot->width_px = kExplosionWidth;
-        slot->touch_type = 0;
+        Obj_SetUpKind(slot, kExplosion);
         slot->frame_time = kFrameDelay;
         slot->frame = 0;
         [[fallthrough]];

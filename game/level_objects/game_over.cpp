@@ -4,16 +4,27 @@
 // 720 frames or until A, B or C is held; then the logo screen follows.
 #include "assets/art_queue.h"
 #include "assets/data/level_object_data.h"
-#include "game/level_objects/score.h"
+#include "game/level_objects/level_objects.h"
+#include "game/objects/object_kind.h"
 #include "platform/game_main.h"
 #include "platform/input.h"
+#include "platform/vram_map.h"
 
 namespace {
-constexpr uint8_t kRoutineWaitArt = 0;
-constexpr uint8_t kRoutineSlideIn = 2;
-constexpr uint8_t kRoutineHold = 4;
+enum GameOverRoutine : uint8_t {
+    kRoutineWaitArt = 0, // until the letters are decoded
+    kRoutineSlideIn = 2, // towards the middle
+    kRoutineHold = 4,    // in the middle until the time runs out or a button is held
+};
 
-constexpr uint16_t kGameOverArtTile = 0x855E; // in front, pattern 0x55E
+// Screen coordinates, in front of everything, over the letters of art list 3.
+constexpr ObjectKind kGameOverWord = {
+    .mappings = GameOverMappings,
+    .art_tile = VramMap_ArtTile(kVramGameOverArt, 0, true),
+    .render = kRenderScreen,
+    .priority = 0,
+};
+static_assert(kGameOverWord.art_tile == 0x855E);
 constexpr int16_t kLeftStartX = 71;
 constexpr int16_t kRightStartX = 583;
 constexpr int16_t kCentreX = 327;
@@ -69,10 +80,8 @@ void GameOver_Main(ObjectSlot* slot) {
         slot->set_screen_x(IsRightWord(slot) ? kRightStartX : kLeftStartX);
         slot->set_screen_y(kTextY);
         slot->routine = kRoutineSlideIn;
-        slot->render = kRenderScreen;
-        slot->mappings = GameOverMappings;
-        slot->art_tile = kGameOverArtTile;
-        slot->priority = 0;
+        slot->render = 0;
+        Obj_SetUpKind(slot, kGameOverWord);
         [[fallthrough]];
     case kRoutineSlideIn: SlideIn(slot); break;
     case kRoutineHold: Hold(slot); break;

@@ -1,5 +1,6 @@
-// The pieces that frame play: scoring with its extra lives, the explosion a destroyed
-// enemy leaves, the sliding title card and the game-over text.
+// Scoring with its extra lives, and the kill chain a destroyed enemy hands on to its
+// explosion. The explosion, title card and game-over routines are declared with the
+// other kinds in level_objects.h.
 #pragma once
 #include <cstdint>
 
@@ -19,11 +20,4 @@ struct KillChainVars : ScratchView {
 // Score reaches NextLifeScore.
 void Score_Add(uint16_t points);
 
-// Id 39: the explosion in a destroyed enemy's slot; its first run leaves an id 40 (the
-// score display, which unloads itself) carrying the slot's kill chain.
-void Explosion_Main(ObjectSlot* slot);
-// Id 52: the title card; the slot it is put into fills itself and the next three with
-// the name, the zone word, the act number and the oval.
-void TitleCard_Main(ObjectSlot* slot);
-// Id 57: one word of the game-over text (frame 0 left, frame 1 right).
-void GameOver_Main(ObjectSlot* slot);
+#include "game/level_objects/level_objects.h"

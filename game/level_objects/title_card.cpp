@@ -3,17 +3,30 @@
 // once play starts, and slide back out to where they came from.
 #include "assets/art_queue.h"
 #include "assets/data/level_object_data.h"
-#include "game/level_objects/score.h"
+#include "game/level_objects/level_objects.h"
+#include "game/objects/object_kind.h"
 #include "game/objects/object_kinds.h"
 #include "platform/game_main.h"
+#include "platform/vram_map.h"
 
 namespace {
-constexpr uint8_t kRoutineStart = 0;
-constexpr uint8_t kRoutineSlideIn = 2;
-constexpr uint8_t kRoutineLeaveName = 4; // the name piece: queues the explosion art as it goes
-constexpr uint8_t kRoutineLeave = 6;
+enum TitleCardRoutine : uint8_t {
+    kRoutineStart = 0,     // fills the four pieces' slots
+    kRoutineSlideIn = 2,   // towards the target, while the level loads
+    kRoutineLeaveName = 4, // the name piece: queues the explosion art as it goes
+    kRoutineLeave = 6,     // the other pieces
+};
 
-constexpr uint16_t kTitleCardArtTile = 0x8580; // in front, pattern 0x580 (VRAM 0xB000)
+// Screen coordinates, in front of everything (the priority bit), over the card's own
+// patterns that the level start decodes.
+constexpr ObjectKind kTitleCardPiece = {
+    .mappings = TitleCardMappings,
+    .art_tile = VramMap_ArtTile(kVramTitleCardArt, 0, true),
+    .render = kRenderScreen,
+    .priority = 0,
+    .width_px = 0,
+};
+static_assert(kTitleCardPiece.art_tile == 0x8580);
 constexpr int8_t kHoldFrames = 60;
 constexpr int16_t kSlideStep = 16;
 constexpr uint16_t kVisibleRight = 589; // beyond this a piece (unsigned) is not drawn
@@ -59,11 +72,8 @@ void FillPieces(ObjectSlot* first) {
         ObjectSlot* piece = first + i;
         piece->id = kObjIdTitleCard;
         piece->routine = kRoutineSlideIn;
-        piece->render = kRenderScreen;
-        piece->mappings = TitleCardMappings;
-        piece->art_tile = kTitleCardArtTile;
-        piece->priority = 0;
-        piece->width_px = 0;
+        piece->render = 0;
+        Obj_SetUpKind(piece, kTitleCardPiece);
         piece->frame_time = kHoldFrames;
         piece->frame = frames[i];
         piece->set_screen_x(TitleCardTable[row][i].start_x);

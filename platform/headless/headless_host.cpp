@@ -10,7 +10,7 @@
 
 #include "content/output_file.h"
 #include "game/objects/object.h"
-#include "game/screens/title_counters.h"
+#include "game/level_objects/counters.h"
 #include "platform/game_main.h"
 #include "platform/headless/png_writer.h"
 #include "platform/host.h"

@@ -14,6 +14,8 @@
 #include "platform/input.h"
 #include "vdp/vdp.h"
 
+#include "support/power_on.h"
+
 namespace {
 
 // The pad byte of every frame of a stream written out entry by entry: the first
@@ -39,6 +41,7 @@ const StreamCase kStreams[] = {
 };
 
 TEST(Demo, PlaysEachZonesStreamFrameByFrame) {
+    PowerOn();
     for (const StreamCase& c : kStreams) {
         SCOPED_TRACE(testing::Message() << "ZoneAct " << std::hex << c.zone_act);
         EXPECT_EQ(DemoTable[c.zone_act >> 8], c.stream);
@@ -61,6 +64,7 @@ TEST(Demo, PlaysEachZonesStreamFrameByFrame) {
 }
 
 TEST(Demo, StreamsEndInEmptyTailsWithoutStart) {
+    PowerOn();
     for (const StreamCase& c : kStreams) {
         const uint8_t* tail = c.stream + 2 * (c.entries - 1);
         EXPECT_EQ(tail[0], 0);
@@ -71,6 +75,7 @@ TEST(Demo, StreamsEndInEmptyTailsWithoutStart) {
 }
 
 TEST(Demo, StreamAOpensWithAPauseThenRunsRight) {
+    PowerOn();
     EXPECT_EQ(DemoStreamA[0], 0x00);
     EXPECT_EQ(DemoStreamA[1], 0x4A);
     EXPECT_EQ(DemoStreamA[2], 0x08);
@@ -83,6 +88,7 @@ TEST(Demo, StreamAOpensWithAPauseThenRunsRight) {
 }
 
 TEST(Demo, StartHeldLeavesForTheTitle) {
+    PowerOn();
     ZoneAct = 0x0200;
     DemoMode = 1;
     GameMode = 2;
@@ -94,6 +100,7 @@ TEST(Demo, StartHeldLeavesForTheTitle) {
 }
 
 TEST(Demo, InPlayThePadIsLeftAlone) {
+    PowerOn();
     ZoneAct = 0x0000;
     DemoMode = 0;
     GameMode = 3;
@@ -120,6 +127,7 @@ int ShownFrame(const uint8_t* frames, int count, uint32_t bytes, uint32_t vram) 
 }
 
 TEST(ArtAnim, GroupsChangeOnTheirOwnTimers) {
+    PowerOn();
     struct Group {
         const uint8_t* frames;
         int count;
@@ -133,7 +141,6 @@ TEST(ArtAnim, GroupsChangeOnTheirOwnTimers) {
     };
     std::memset(Vdp.vram, 0xEE, sizeof Vdp.vram);
     ZoneAct = 0x0001;
-    ArtAnim_Reset();
     int shown[3] = {-1, -1, -1};
     for (int call = 1; call <= 300; ++call) {
         ArtAnim_Update();
@@ -160,9 +167,9 @@ TEST(ArtAnim, GroupsChangeOnTheirOwnTimers) {
 
 TEST(ArtAnim, OtherZonesUploadNothing) {
     for (uint16_t zone = 1; zone <= 5; ++zone) {
+        PowerOn();
         std::memset(Vdp.vram, 0xEE, sizeof Vdp.vram);
         ZoneAct = uint16_t(zone << 8);
-        ArtAnim_Reset();
         for (int call = 0; call < 300; ++call)
             ArtAnim_Update();
         for (uint32_t a = 0x6B80; a < 0x7000; ++a)
@@ -171,7 +178,7 @@ TEST(ArtAnim, OtherZonesUploadNothing) {
 }
 
 TEST(SyncAnim, RingFramesLastEightFrames) {
-    SyncAnim_Reset();
+    PowerOn();
     std::vector<int> frames;
     for (int f = 0; f < 40; ++f) {
         SyncAnim_Update();
@@ -183,7 +190,7 @@ TEST(SyncAnim, RingFramesLastEightFrames) {
 }
 
 TEST(SyncAnim, ScatteredRingsSlowDownAndStop) {
-    SyncAnim_Reset();
+    PowerOn();
     SyncLostRingTimer = 255;
     std::vector<int> change_frames;
     int last = SyncLostRingFrame;

@@ -16,12 +16,13 @@
 #include "game/level/level_draw.h"
 #include "game/level/level_load.h"
 #include "game/level/level_mode.h"
+#include "game/level_objects/counters.h"
 #include "game/objects/object.h"
 #include "game/palette/palette.h"
 #include "game/player/player.h"
-#include "game/screens/title_counters.h"
 #include "platform/frame_interrupt.h"
 #include "platform/game_main.h"
+#include "platform/game_ram.h"
 #include "platform/input.h"
 #include "vdp/vdp.h"
 
@@ -257,6 +258,45 @@ TEST(LevelMode, TheLastLifeEndsInTheGameOverText) {
     EXPECT_EQ(ObjectTable[3].id, 57);
     // The fall, the 16 frames of the words meeting, one frame without them, 720 held.
     EXPECT_GT(frames, 16 + 1 + 720);
+}
+
+} // namespace
+
+namespace {
+
+// The pad of a frame, from the frame's number alone, without Start.
+uint8_t PadOfFrame(int frame) {
+    const uint32_t h = uint32_t(frame / 7) * 2654435761u;
+    return uint8_t((h >> 24) & ~kPadStart);
+}
+
+// Slot 0 and the counters after each of `frames` game-loop frames.
+std::vector<std::array<int32_t, 6>> Play(int frames) {
+    std::vector<std::array<int32_t, 6>> rows;
+    for (int f = 0; f < frames; ++f) {
+        EXPECT_EQ(Level_GameFrame(), LevelStep::kContinue);
+        const ObjectSlot& p = ObjectTable[0];
+        rows.push_back({p.x, p.y, p.ground_vel, p.angle, int32_t(p.status), CameraX});
+    }
+    return rows;
+}
+
+TEST(LevelMode, AGameRamSnapshotBetweenFramesReplaysExactly) {
+    ScriptedHost host;
+    ActiveHost.read_keys = [] { return PadOfFrame(ScriptedHost::frame + 1); };
+    EnterLevel(3, 0x0000);
+    Level_StartSequence();
+    Play(300);
+    static uint8_t snapshot[kGameRamCapacity];
+    ASSERT_LE(GameRam_Size(), sizeof snapshot);
+    GameRam_Snapshot(snapshot);
+    const int frame = ScriptedHost::frame;
+    const auto first = Play(400);
+    GameRam_Restore(snapshot);
+    ScriptedHost::frame = frame; // the same pad from here on
+    const auto again = Play(400);
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first.front()[0], first.back()[0]); // the hero moved
 }
 
 } // namespace

@@ -7,13 +7,15 @@
 
 #include "assets/art_queue.h"
 #include "assets/data/level_object_data.h"
+#include "game/level_objects/counters.h"
 #include "game/level_objects/score.h"
 #include "game/objects/object.h"
 #include "game/objects/object_kinds.h"
 #include "game/objects/sprite_build.h"
-#include "game/screens/title_counters.h"
 #include "platform/game_main.h"
 #include "platform/input.h"
+
+#include "support/power_on.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ TEST(ScoreAdd, CapAndExtraLives) {
 }
 
 TEST(Explosion, FrameTimesScoreDisplayAndEnd) {
-    Obj_ClearAll();
+    PowerOn();
     ObjectSlot* slot = &ObjectTable[40];
     slot->id = kObjIdExplosion;
     slot->set_x_pos(1000);
@@ -101,7 +103,7 @@ TEST(Explosion, FrameTimesScoreDisplayAndEnd) {
 }
 
 TEST(Explosion, WithoutAFreeSlotStillExplodes) {
-    Obj_ClearAll();
+    PowerOn();
     for (int i = kObjectReservedSlots; i < kObjectSlotCount; ++i)
         ObjectTable[i].id = kObjIdIdle;
     ObjectSlot* slot = &ObjectTable[40];
@@ -141,7 +143,7 @@ TEST(TitleCard, RowsAndFramesPerAct) {
     const int16_t y[4] = {208, 228, 234, 224};
     const uint8_t fixed_frames[4] = {0, 6, 0, 10};
     for (const Case& c : cases) {
-        Obj_ClearAll();
+        PowerOn();
         ZoneAct = c.zone_act;
         ObjectTable[2].id = kObjIdTitleCard;
         TitleCard_Main(&ObjectTable[2]);
@@ -170,8 +172,7 @@ TEST(TitleCard, RowsAndFramesPerAct) {
 }
 
 TEST(TitleCard, SlideInHoldAndLeave) {
-    Obj_ClearAll();
-    ArtQueue_Clear();
+    PowerOn();
     ZoneAct = 0x0000;
     ObjectTable[2].id = kObjIdTitleCard;
     // Frames each piece takes to arrive: 21, 39, 47 and 15.
@@ -234,8 +235,7 @@ void RunGameOver() {
 }
 
 void StartGameOver() {
-    Obj_ClearAll();
-    ArtQueue_Clear();
+    PowerOn();
     GameMode = 3;
     PadHeld = 0;
     for (int i = 0; i < 2; ++i) {
@@ -264,7 +264,7 @@ TEST(GameOver, WaitsForItsLettersThenMeetsInSixteenFrames) {
         EXPECT_FALSE(Displayed(&ObjectTable[2]));
         EXPECT_EQ(ObjectTable[2].routine, 0);
     }
-    ArtQueue_Clear();
+    ArtQueue_Clear(); // decoded
     RunGameOver();
     EXPECT_EQ(ObjectTable[2].screen_x(), 71 + 16);
     EXPECT_EQ(ObjectTable[3].screen_x(), 583 - 16);
