@@ -2,6 +2,7 @@
 // reaches the act's end without losing a life, the same way every time; and the route
 // finder's refusals.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <fstream>
@@ -77,5 +78,49 @@ TEST(RouteFinder, ReportsNoRouteWithinItsBudgetAndRefusesBadArguments) {
         const run_process::Result bad = run_process::Execute(std::string(ZORVAN_ROUTE) + args);
         EXPECT_EQ(bad.status, 2) << args << ": " << bad.out;
     }
+}
+// The pixels of an RGB picture, empty when it cannot be read.
+std::vector<uint8_t> ReadRgb(const std::string& path, int& width) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<uint8_t> rgb;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return rgb;
+    image.format = PNG_FORMAT_RGB;
+    rgb.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) rgb.clear();
+    width = int(image.width);
+    return rgb;
+}
+
+// zorvan-levelview --route draws the route's line from the hero's start, (80, 944) in the
+// first act, rightwards; without it that colour is nowhere.
+TEST(RouteFinder, LevelViewDrawsTheRouteAsALine) {
+    const std::string view = std::string(ZORVAN_BINARY_DIR) + "/tools/level/zorvan-levelview 0 0 ";
+    const std::string dir = std::string(ZORVAN_BINARY_DIR) + "/tests/";
+    const std::string route =
+        std::string(" --route ") + ZORVAN_SOURCE_DIR + "/content/routes/zone0_act0.txt";
+    ASSERT_EQ(run_process::Execute(view + dir + "route_line.png --scale 8" + route).status, 0);
+    ASSERT_EQ(run_process::Execute(view + dir + "route_none.png --scale 8").status, 0);
+    int width = 0;
+    const std::vector<uint8_t> with = ReadRgb(dir + "route_line.png", width);
+    const std::vector<uint8_t> without = ReadRgb(dir + "route_none.png", width);
+    ASSERT_FALSE(with.empty());
+    ASSERT_EQ(with.size(), without.size());
+    auto line_at = [&](const std::vector<uint8_t>& rgb, size_t x, size_t y) {
+        const uint8_t* p = &rgb[(y * size_t(width) + x) * 3];
+        return p[0] == 255 && p[1] == 32 && p[2] == 200;
+    };
+    size_t drawn = 0, elsewhere = 0;
+    for (size_t y = 0; y < with.size() / 3 / size_t(width); ++y)
+        for (size_t x = 0; x < size_t(width); ++x) {
+            drawn += line_at(with, x, y);
+            elsewhere += line_at(without, x, y);
+        }
+    EXPECT_GT(drawn, size_t(width)); // a line at least as long as the act is wide
+    EXPECT_EQ(elsewhere, 0u);
+    bool near_start = false;
+    for (size_t y = 944 / 8 - 6; y <= 944 / 8 + 2; ++y)
+        near_start = near_start || line_at(with, 80 / 8, y);
+    EXPECT_TRUE(near_start);
 }
 } // namespace

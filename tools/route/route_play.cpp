@@ -88,7 +88,8 @@ bool Route_Lost(LevelStep step) {
     return step != LevelStep::kContinue || ObjectTable[0].routine >= kPlayerRoutineDying;
 }
 
-RouteReplay Route_Replay(uint16_t zone_act, const std::vector<HeadlessInputStep>& steps) {
+RouteReplay Route_Replay(uint16_t zone_act, const std::vector<HeadlessInputStep>& steps,
+                         std::vector<RoutePoint>* path) {
     Route_EnterAct(zone_act);
     RouteReplay result;
     for (const HeadlessInputStep& step : steps)
@@ -96,6 +97,7 @@ RouteReplay Route_Replay(uint16_t zone_act, const std::vector<HeadlessInputStep>
             const LevelStep next = Route_Frame(step.keys);
             ++result.frames;
             result.last = Route_State();
+            if (path != nullptr) path->push_back({result.last.x, result.last.y});
             if (Route_Lost(next)) {
                 result.lost = true;
                 return result;

@@ -41,8 +41,14 @@ struct RouteReplay {
     uint64_t frames = 0;  // frames played until the end, the loss or the script's end
     RouteState last{};    // after the last frame played
 };
-// Plays `steps` from the act's start and stops at the end, at a loss or after the last step.
-RouteReplay Route_Replay(uint16_t zone_act, const std::vector<HeadlessInputStep>& steps);
+// Where the hero stood after one frame of a replay.
+struct RoutePoint {
+    int16_t x, y;
+};
+// Plays `steps` from the act's start and stops at the end, at a loss or after the last
+// step; with `path`, adds the hero's position after every frame played.
+RouteReplay Route_Replay(uint16_t zone_act, const std::vector<HeadlessInputStep>& steps,
+                         std::vector<RoutePoint>* path = nullptr);
 
 // The route file of an act: its header, then COUNT KEYS lines.
 std::string Route_Format(uint16_t zone_act, const std::vector<HeadlessInputStep>& steps,
