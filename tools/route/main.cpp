@@ -45,7 +45,6 @@ constexpr Segment kMenu[] = {
     {L | A, L | A, kSegmentFrames}, // jump back
     {A, A, kSegmentFrames},         // jump straight up
 };
-constexpr int kMenuSize = sizeof kMenu / sizeof kMenu[0];
 
 struct Node {
     std::unique_ptr<GameSnapshot> snapshot;
