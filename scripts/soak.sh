@@ -2,7 +2,7 @@
 # A long run of the windowless host under the sanitizer build with random input:
 #   scripts/soak.sh FRAMES SEED [TREE]      (TREE: build-asan, made by `make test-asan`)
 # The input script is drawn from SEED (the same seed gives the same run). Reports the
-# exit status, any sanitizer output, and the resident memory soon after the start and
+# exit status, any sanitizer output, and the resident memory two seconds in and
 # just before the end, which should match: the game allocates nothing after start-up.
 set -uo pipefail
 frames=${1:?usage: soak.sh FRAMES SEED [TREE]}
@@ -32,17 +32,19 @@ rss() { sed -n 's/^VmRSS:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null; }
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "$host" --frames "$frames" --input "$work/input.txt" --stats >/dev/null 2>"$work/stderr.txt" &
 pid=$!
-first="" last=""
+# The first sample is taken two seconds in, once start-up has touched its memory.
+first="" last="" ticks=0
 while kill -0 "$pid" 2>/dev/null; do
     now=$(rss "$pid")
-    [ -n "$now" ] && { [ -z "$first" ] && first=$now; last=$now; }
+    ticks=$((ticks + 1))
+    [ -n "$now" ] && { [ -z "$first" ] && [ $ticks -ge 4 ] && first=$now; last=$now; }
     sleep 0.5
 done
 wait "$pid"
 status=$?
 echo "soak: $frames frames, seed $seed, $(wc -l <"$work/input.txt") input steps"
 echo "soak: status $status"
-echo "soak: RSS soon after start ${first:-?}, before the end ${last:-?}"
+echo "soak: RSS two seconds in ${first:-?}, before the end ${last:-?}"
 if grep -qE 'ERROR: |runtime error|SUMMARY: ' "$work/stderr.txt"; then
     echo "soak: sanitizer output:"
     grep -E -A20 'ERROR: |runtime error|SUMMARY: ' "$work/stderr.txt" | head -60

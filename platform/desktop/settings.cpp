@@ -4,7 +4,6 @@
 #include "platform/desktop/settings.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <cstring>
 
 #include "platform/input.h"
+#include "platform/safe_file.h"
 
 const char* const PadButtonNames[kPadButtons] = {"up", "down", "left", "right",
                                                  "a",  "b",    "c",    "start"};
@@ -181,26 +181,29 @@ bool Settings_WriteNew(const std::string& path, std::string_view text, std::stri
     const size_t slash = path.rfind('/');
     const std::string folder = path.substr(0, slash);
     if (!MakeFolders(folder, error)) return false;
-    std::string temporary = folder + "/.desktop.conf.XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = folder + ": " + std::strerror(errno);
+    // Private, like the folders: the file names the player's keys and nothing else
+    // needs to read it.
+    SafeFile file;
+    if (int e = SafeFile_Create(path, 0600, file); e != 0) {
+        error = folder + ": " + std::strerror(e);
         return false;
     }
     bool written = true;
     for (std::string_view rest = text; written && !rest.empty();) {
-        ssize_t n = write(fd, rest.data(), rest.size());
+        ssize_t n = write(file.fd, rest.data(), rest.size());
         if (n < 0 && errno == EINTR) continue;
         written = n > 0;
         if (written) rest.remove_prefix(size_t(n));
     }
-    written = written && fsync(fd) == 0;
-    written = close(fd) == 0 && written;
-    // link() refuses to replace an existing file, unlike rename().
-    bool placed = written && (link(temporary.c_str(), path.c_str()) == 0 || errno == EEXIST);
-    if (!placed) error = path + ": " + std::strerror(errno);
-    unlink(temporary.c_str());
-    return placed;
+    // On the disk before it takes the name, so that a crash cannot leave an empty file.
+    written = written && fsync(file.fd) == 0;
+    written = close(file.fd) == 0 && written;
+    int e = errno;
+    file.fd = -1;
+    if (written) e = SafeFile_Place(file, path, SafePlace::kKeepExisting);
+    SafeFile_Discard(file);
+    if (!written || e != 0) error = path + ": " + std::strerror(e);
+    return written && e == 0;
 }
 
 DesktopSettings Settings_Load(const std::string& path, std::vector<std::string>& report) {

@@ -1,6 +1,6 @@
 // The windowless host's command line and input script:
 //   zorvan-headless [--frames N] [--quit-at F] [--input FILE] [--shot F:FILE.png]...
-//                   [--trace FILE] [--watch FILE] [--stats]
+//                   [--trace FILE] [--watch FILE] [--stats]   (--help prints this synopsis)
 // An input script holds one step per line, "COUNT KEYS": KEYS is "-" or a "+"-joined
 // list of up down left right a b c start, held for COUNT frames; lines starting with
 // "#" and blank lines are skipped. After the last step no key is held.

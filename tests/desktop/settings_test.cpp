@@ -145,6 +145,8 @@ TEST(Settings, WritingNeverReplacesAnExistingFile) {
     std::string error;
     EXPECT_TRUE(Settings_WriteNew(file.string(), "scale = 1\n", error)) << error;
     EXPECT_EQ(ReadAll(file), "scale = 7\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1)
+        << "the temporary file was left behind";
 }
 
 TEST(Settings, UnwritableFolderIsReportedAndTheDefaultsApply) {

@@ -150,6 +150,8 @@ TEST(ToolProcesses, LevelViewer) {
     RunTable(tool,
              {
                  {"--help", 0, "usage: zorvan-levelview ZONE ACT OUT.png"},
+                 {"--help", 0, "red = solid on all sides, green = floors only"},
+                 {"--help", 0, "--objects"},
                  {"abc 0 OUT.png", 2, "ZONE: expected a whole number 0..6, got 'abc'"},
                  {"0 4 OUT.png", 2, "ACT: expected a whole number 0..3, got '4'"},
                  {"6 2 OUT.png", 2, "zone 6 act 2 has no layout"},
@@ -169,6 +171,8 @@ TEST(ToolProcesses, LevelViewer) {
                  {"0 0 OUT.png --bogus", 2, "unknown option --bogus"},
                  {"0 0 no/such/folder.png", 2, "no folder 'no/such'"},
                  {"0 0 OUT.png --region 0,0,256,256 --scale 4", 0, ""},
+                 {"0 0 OUT.png --objects=yes", 2, "--objects takes no value"},
+                 {"5 1 OUT.png --objects --scale 16", 0, ""},
              });
 }
 
@@ -186,6 +190,7 @@ TEST(ToolProcesses, SheetViewer) {
             {"TitleMascotMappings", 2, "too few arguments"},
             {"NoSuchArt OUT.png", 2, "no compiled art named NoSuchArt; known: "},
             {"TitleMascotMappings OUT.png", 0, "TitleMascotMappings: "},
+            {"ExplosionMappings OUT.png --line 2", 0, "ExplosionMappings: "},
         });
 }
 

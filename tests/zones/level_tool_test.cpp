@@ -1,9 +1,9 @@
 // The level tools as a level designer meets them. Every act a game path can select
-// renders through zorvan-levelview without a VDP range fault. zorvan-level compiles a
-// small zone made from a copy of a real one, gives block cells drawn like animated art
-// the animation's slots, and refuses each break of the formats' limits with a message
-// naming the file and the place; a layer stored as base64 and zlib compiles to the
-// same tables as the CSV one.
+// renders through zorvan-levelview, with its objects, without a VDP range fault.
+// zorvan-level compiles a small zone made from a copy of a real one, gives block cells
+// drawn like animated art the animation's slots, and refuses each break of the
+// formats' limits with a message naming the file and the place; a layer stored as
+// base64 and zlib compiles to the same tables as the CSV one.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -43,8 +43,9 @@ TEST(LevelView, EverySelectableActRendersWithoutRangeFaults) {
     for (const auto& a : acts) {
         std::string png =
             (dir / ("act" + std::to_string(a[0]) + std::to_string(a[1]) + ".png")).string();
-        RunResult r = Execute(kBinary + "/tools/level/zorvan-levelview " + std::to_string(a[0]) +
-                              " " + std::to_string(a[1]) + " " + png + " --collision --scale 8");
+        RunResult r =
+            Execute(kBinary + "/tools/level/zorvan-levelview " + std::to_string(a[0]) + " " +
+                    std::to_string(a[1]) + " " + png + " --collision --objects --scale 8");
         EXPECT_EQ(r.status, 0) << "zone " << a[0] << " act " << a[1] << ": " << r.out;
         EXPECT_EQ(r.out.find("Out-of-bounds"), std::string::npos)
             << "zone " << a[0] << " act " << a[1] << ": " << r.out;

@@ -75,29 +75,24 @@ bool OutputFile::Open(const std::string& path, std::string& error) {
         }
         return true;
     }
-    std::string name = target_ + ".tmp-XXXXXX";
-    int fd = mkstemp(name.data());
-    if (fd < 0) {
-        error = "cannot write '" + path + "': " + std::strerror(errno);
-        return false;
-    }
-    // A new file gets the usual permissions (mkstemp makes it private); a replaced one
-    // keeps the old file's.
+    // A new file gets the usual permissions; a replaced one keeps the old file's.
     mode_t mode = st.st_mode & 07777;
     if (!exists) {
         mode_t mask = umask(0);
         umask(mask);
         mode = 0666 & ~mask;
     }
-    fchmod(fd, mode);
-    stream_ = fdopen(fd, "wb");
-    if (!stream_) {
-        error = "cannot write '" + path + "': " + std::strerror(errno);
-        close(fd);
-        unlink(name.c_str());
+    if (int e = SafeFile_Create(target_, mode, temporary_); e != 0) {
+        error = "cannot write '" + path + "': " + std::strerror(e);
         return false;
     }
-    temporary_ = name;
+    stream_ = fdopen(temporary_.fd, "wb");
+    if (!stream_) {
+        error = "cannot write '" + path + "': " + std::strerror(errno);
+        SafeFile_Discard(temporary_);
+        return false;
+    }
+    temporary_.fd = -1; // the stream closes it
     return true;
 }
 
@@ -112,24 +107,21 @@ bool OutputFile::Commit(std::string& error) {
     ok = std::fclose(stream_) == 0 && ok;
     if (!ok && saved == 0) saved = errno;
     stream_ = nullptr;
-    if (ok && !temporary_.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        ok = false;
-        saved = errno;
+    if (ok && !temporary_.temporary.empty()) {
+        saved = SafeFile_Place(temporary_, target_, SafePlace::kReplace);
+        ok = saved == 0;
     }
-    if (!ok) {
+    if (!ok)
         error =
             "cannot write '" + target_ + "': " + (saved ? std::strerror(saved) : "write failed");
-        if (!temporary_.empty()) unlink(temporary_.c_str());
-    }
-    temporary_.clear();
+    SafeFile_Discard(temporary_);
     return ok;
 }
 
 void OutputFile::Discard() {
     if (stream_) std::fclose(stream_);
     stream_ = nullptr;
-    if (!temporary_.empty()) unlink(temporary_.c_str());
-    temporary_.clear();
+    SafeFile_Discard(temporary_);
 }
 
 void Output_Write(const std::string& path, const std::string& bytes) {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/safe_file.h"
+
 namespace tools {
 
 // Whether `path` can be written, without writing it: not a directory, and its folder
@@ -36,7 +38,8 @@ class OutputFile {
 
   private:
     std::FILE* stream_ = nullptr;
-    std::string target_, temporary_; // temporary_ empty: written in place
+    std::string target_;
+    SafeFile temporary_; // without a temporary name: written in place
 };
 
 // Writes `bytes` to `path` safely; throws ContentError naming the file on failure.

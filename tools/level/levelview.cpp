@@ -1,4 +1,5 @@
-// zorvan-levelview ZONE ACT OUT.png [--collision] [--scale N] [--zoom N] [--region X,Y,W,H]
+// zorvan-levelview ZONE ACT OUT.png [--collision] [--objects] [--scale N] [--zoom N]
+//                  [--region X,Y,W,H]
 // (--help lists the options; a bad argument exits with status 2 before anything is drawn)
 // Renders a whole act to one picture from the compiled tables, the way the game shows
 // it: the level is loaded with the game's own loaders (chunks, blocks, layouts), the
@@ -10,6 +11,9 @@
 // one-chunk background placed where a camera resting on the ground would show it),
 // low-priority cells under high ones. --collision tints every solid block by its solidity bits
 // (red: all sides, green: floors only, orange: walls and ceilings only) where its shape is solid.
+// --objects draws the act's placed objects over it (levelview_objects.h): each in the
+// frame it rests in, in its palette line, or as a box of its kind's size and colour
+// with its id while its kind has no mappings.
 // --scale N draws every Nth pixel (a smaller picture for quick looks and tests);
 // --region X,Y,W,H draws only that part of the act (it must lie inside the act), --zoom
 // N enlarges each pixel.
@@ -25,6 +29,7 @@
 
 #include "assets/art_queue.h"
 #include "assets/data/anim_art.h"
+#include "assets/data/art_streams.h"
 #include "assets/data/collision_shapes.h"
 #include "assets/data/zone_tables.h"
 #include "assets/decomp.h"
@@ -37,6 +42,7 @@
 #include "game/level/level_load.h"
 #include "game/level/level_tables.h"
 #include "game/palette/palette.h"
+#include "levelview_objects.h"
 #include "platform/game_main.h"
 #include "route/route_play.h"
 #include "vdp/vdp.h"
@@ -47,6 +53,7 @@ struct View {
     int zone = 0;
     int act = 0;
     bool collision = false;
+    bool objects = false;
     int scale = 1;
     bool region_given = false;
     int region[4] = {0, 0, 0, 0}; // x, y, width, height in level pixels
@@ -133,6 +140,76 @@ void LoadArtList(int list) {
     }
 }
 
+// The picture being drawn: level pixel (x0 + ox / zoom * scale, y0 + oy / zoom * scale)
+// at picture pixel (ox, oy).
+struct Picture {
+    int x0, y0, scale, zoom;
+    int64_t width, height;
+    std::vector<uint8_t>& rgb;
+
+    void Put(int64_t ox, int64_t oy, tools::Rgb c) {
+        if (ox < 0 || oy < 0 || ox >= width || oy >= height) return;
+        uint8_t* p = &rgb[(size_t(oy) * size_t(width) + size_t(ox)) * 3];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b;
+    }
+    // A level pixel, where the picture samples it.
+    void PutLevel(int x, int y, tools::Rgb c) {
+        if ((x - x0) % scale != 0 || (y - y0) % scale != 0 || x < x0 || y < y0) return;
+        int64_t ox = int64_t((x - x0) / scale) * zoom, oy = int64_t((y - y0) / scale) * zoom;
+        for (int dy = 0; dy < zoom; dy++)
+            for (int dx = 0; dx < zoom; dx++)
+                Put(ox + dx, oy + dy, c);
+    }
+    // The picture column or row of a level position (rounded down).
+    int64_t Column(int x) const { return FloorDiv(x - x0, scale) * zoom; }
+    int64_t Row(int y) const { return FloorDiv(y - y0, scale) * zoom; }
+    static int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+};
+
+// 3x5 digits, one row of three bits per line, top first.
+constexpr uint16_t kDigits[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9,
+                                  0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
+
+// An object whose kind has no mappings (or whose frame draws nothing): a box of the
+// kind's size in its colour (white for an id without a kind), with the position dotted
+// and the object id in the corner.
+void DrawBox(Picture& pic, const ViewObject& o) {
+    const uint32_t rgb = o.kind ? o.kind->box_colour : 0xFFFFFF;
+    const tools::Rgb colour{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)};
+    int left = o.x_flip ? o.x - o.box_left - o.box_width : o.x + o.box_left;
+    int top = o.y_flip ? o.y - o.box_top - o.box_height : o.y + o.box_top;
+    int64_t c0 = pic.Column(left), c1 = std::max(c0, pic.Column(left + o.box_width) - 1);
+    int64_t r0 = pic.Row(top), r1 = std::max(r0, pic.Row(top + o.box_height) - 1);
+    for (int64_t c = c0; c <= c1; c++)
+        pic.Put(c, r0, colour), pic.Put(c, r1, colour);
+    for (int64_t r = r0; r <= r1; r++)
+        pic.Put(c0, r, colour), pic.Put(c1, r, colour);
+    // The position itself, and the id when the box has room for it.
+    pic.Put(pic.Column(o.x), pic.Row(o.y), colour);
+    std::string text = std::to_string(o.id);
+    const int z = pic.zoom;
+    if (c1 - c0 < (int64_t(text.size()) * 4 + 1) * z || r1 - r0 < 7 * z) return;
+    for (size_t i = 0; i < text.size(); i++)
+        for (int r = 0; r < 5 * z; r++)
+            for (int b = 0; b < 3 * z; b++)
+                if ((kDigits[text[i] - '0'] >> ((4 - r / z) * 3 + (2 - b / z))) & 1)
+                    pic.Put(c0 + z + int64_t(i) * 4 * z + b, r0 + z + r, colour);
+}
+
+// The act's placed objects over the picture, back to front: display level 7 first,
+// and within a level the later objects first, as the sprite table puts them.
+void DrawObjects(Picture& pic, const uint8_t* placements, const tools::Rgb (&colours)[64]) {
+    std::vector<ViewObject> objects = ViewObjects_Expand(placements);
+    auto level = [](const ViewObject& o) { return o.kind ? o.kind->priority & 7 : 0; };
+    for (int priority = 7; priority >= 0; priority--)
+        for (auto o = objects.rbegin(); o != objects.rend(); ++o) {
+            if (level(*o) != priority) continue;
+            auto put = [&](int x, int y, uint8_t colour) { pic.PutLevel(x, y, colours[colour]); };
+            if (!o->kind || !o->kind->mappings || !ViewObject_DrawFrame(*o, Vdp.vram, put))
+                DrawBox(pic, *o);
+        }
+}
+
 int Render(const View& v, const std::string& out) {
     ZoneAct = uint16_t(v.zone << 8 | v.act);
     const LayoutPair& layouts = LayoutTable[v.zone * 4 + v.act];
@@ -143,6 +220,11 @@ int Render(const View& v, const std::string& out) {
     Level_LoadLayout();
     int art_zone = ZoneHeaderTable[v.zone].first_art_list ? v.zone : 0;
     CollisionIndex = CollisionIndexTable[art_zone];
+    // The rings' patterns come with the title's art list and stay for the level.
+    if (v.objects) {
+        VDP_SeekVRAM(kVramRingArt);
+        Decomp_TileArt(ArtList0_3Art);
+    }
     LoadArtList(ZoneHeaderTable[art_zone].first_art_list);
     LoadArtList(ZoneHeaderTable[art_zone].second_art_list);
     if (art_zone == 0) {
@@ -255,6 +337,10 @@ int Render(const View& v, const std::string& out) {
             p[0] = c.r, p[1] = c.g, p[2] = c.b;
         }
     }
+    if (v.objects) {
+        Picture pic{x0, y0, v.scale, v.zoom, w, h, rgb};
+        DrawObjects(pic, ObjPlacementTable[v.zone * 4 + v.act], colours);
+    }
     DrawRoute(v, x0, y0, w, h, rgb);
     tools::Png_WriteRgb(out, int(w), int(h), rgb);
     return 0;
@@ -265,7 +351,10 @@ int Render(const View& v, const std::string& out) {
 int main(int argc, char** argv) {
     return tools::Tool_Main("zorvan-levelview", [&] {
         tools::CommandLine cli("zorvan-levelview", "zorvan-levelview ZONE ACT OUT.png [options]");
-        cli.Flag("collision", "tint solid blocks by their solidity");
+        cli.Flag("collision",
+                 "tint solid blocks where their shape is solid: red = solid on all sides, "
+                 "green = floors only (stood on from above), orange = walls and ceilings only");
+        cli.Flag("objects", "draw the act's placed objects (a kind without art as a box)");
         cli.Number("scale", 1, 256, "draw every Nth pixel");
         cli.Number("zoom", 1, 16, "enlarge each pixel N times");
         cli.Value("region", "X,Y,W,H", "draw only this part of the act (level pixels)");
@@ -276,6 +365,7 @@ int main(int argc, char** argv) {
         v.zone = int(tools::Cli_ParseInt(cli.Args()[0], 0, zones::kZoneCount - 1, "ZONE"));
         v.act = int(tools::Cli_ParseInt(cli.Args()[1], 0, zones::kActsPerZone - 1, "ACT"));
         v.collision = cli.Has("collision");
+        v.objects = cli.Has("objects");
         v.scale = int(cli.Int("scale", 1));
         v.zoom = int(cli.Int("zoom", 1));
         if (cli.Has("region")) {

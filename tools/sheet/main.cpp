@@ -3,16 +3,24 @@
 //   zorvan-sheet NAME OUT.png [--palette N] [--line L]
 // NAME is a tile-art stream (e.g. ArtList4_3Art): every pattern, numbered, 16 to a
 // row; a table of raw patterns (e.g. ArtAnimFramesB): every pattern, one frame to a
-// row; or a sprite's mappings (e.g. RingMappings): every frame drawn around its
-// origin (the cross), numbered. Colours come from entry N of the palette table (default
-// 3, line 0); pattern art uses palette line L (default: the palette's first line).
+// row; or a sprite's mappings (e.g. ExplosionMappings): every frame drawn around its
+// origin (the cross), numbered. A sprite is drawn in its colours in the game: its
+// pieces' palette lines plus the line of the art_tile the game draws it with, from the
+// palettes of the screen it appears on. --line L draws it with line L in its art_tile
+// instead (a kind drawn in another line, such as the weaker spring); --palette N takes
+// the colours from entry N of the palette table alone. Pattern art uses entry N
+// (default 3) and line L (default: the entry's first line).
 // Colour 0 shows as a dark checker, so transparent pixels stand out.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "assets/data/level_object_data.h"
+#include "assets/data/player_data.h"
+#include "assets/data/screens_data.h"
 #include "assets/decomp.h"
 #include "assets/format/bytes.h"
 #include "assets/format/mappings.h"
@@ -20,7 +28,11 @@
 #include "content/command_line.h"
 #include "content/output_file.h"
 #include "content/png_image.h"
+#include "content/title/title_assets.h"
 #include "game/palette/palette.h"
+#include "game/screens/intro.h"
+#include "level/levelview_objects.h"
+#include "platform/vram_map.h"
 #include "sheet/sheet_tables.h"
 #include "vdp/vdp.h"
 
@@ -59,6 +71,52 @@ struct Canvas {
 struct Colours {
     tools::Rgb cram[64];
 };
+
+// The colours of palette table entries, loaded in order as the game loads them.
+Colours PaletteColours(std::initializer_list<int> entries) {
+    Colours colours{};
+    for (int number : entries) {
+        const PaletteEntry& entry = PaletteTable[number];
+        const int first = int(entry.destination - Palette);
+        for (int i = 0; i < int(entry.count); i++)
+            colours.cram[first + i] = tools::Colour_Rgb(Bytes_ReadBE16(entry.source + 2 * i));
+    }
+    return colours;
+}
+
+// The palette table's entries that a level shows in the first zone: line 0, then the
+// zone's lines.
+constexpr int kLinePalette = 3;
+constexpr int kFirstZonePalette = 4;
+constexpr int kTitlePalette = 1;
+constexpr uint16_t kArtTileLineBits = 3 << kArtTileLineShift;
+
+// How the game draws a sprite: the art_tile its pieces are added to, and its colours.
+struct SpriteLook {
+    uint16_t art_tile;
+    Colours colours;
+};
+
+// The sprites' looks in the game. The level objects' come from the level viewer's
+// kind table, so a kind's mappings are named in one place.
+SpriteLook LookOf(const uint8_t* mappings) {
+    const Colours level = PaletteColours({kLinePalette, kFirstZonePalette});
+    if (mappings == PlayerMappings) return {VramMap_ArtTile(kVramPlayerArt), level};
+    if (mappings == ExplosionMappings) return {VramMap_ArtTile(kVramExplosionArt), level};
+    if (mappings == GameOverMappings) return {VramMap_ArtTile(kVramGameOverArt, 0, true), level};
+    if (mappings == TitleCardMappings) return {VramMap_ArtTile(kVramTitleCardArt, 0, true), level};
+    if (mappings == TitleMascotMappings)
+        return {VramMap_ArtTile(kVramTitleMascotArt, 1), PaletteColours({kTitlePalette})};
+    if (mappings == IntroRunnerMappings) {
+        SpriteLook look{VramMap_ArtTile(kVramIntroRunnerArt, 3), {}};
+        for (int i = 0; i < 64; i++)
+            look.colours.cram[i] = tools::Colour_Rgb(IntroPalette[i]);
+        return look;
+    }
+    for (const ViewKind& kind : kViewKinds)
+        if (kind.mappings && mappings == kind.mappings) return {kind.art_tile, level};
+    return {0, PaletteColours({kLinePalette})};
+}
 
 // Pixel of pattern `number` in VRAM at (x, y), honouring mirror flags.
 uint8_t VramPixel(int number, int x, int y) {
@@ -111,7 +169,8 @@ int PatternSheet(const SheetTable& t, const Colours& colours, int line, const st
     return 0;
 }
 
-int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& out) {
+int FrameSheet(const SheetTable& t, const SpriteLook& look, const std::string& out) {
+    const Colours& colours = look.colours;
     std::memset(Vdp.vram, 0, sizeof Vdp.vram);
     VDP_InvalidateCaches();
     VDP_SeekVRAM(0);
@@ -170,11 +229,13 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
             int w = piece.width, h = piece.height;
             uint16_t word = piece.pattern;
             bool mx = word & 0x0800, my = word & 0x1000;
+            // The art lies at pattern 0 here; the line is the one the game's sum gives.
+            const int line = (uint16_t(look.art_tile + word) >> 13) & 3;
             for (int col = 0; col < w; col++)
                 for (int row = 0; row < h; row++) {
                     int dc = mx ? w - 1 - col : col, dr = my ? h - 1 - row : row;
-                    DrawPattern(c, colours, (word & 0x7FF) + col * h + row, (word >> 13) & 3, mx,
-                                my, cx + (left + dc * 8) * kScale, cy + (top + dr * 8) * kScale);
+                    DrawPattern(c, colours, (word & 0x7FF) + col * h + row, line, mx, my,
+                                cx + (left + dc * 8) * kScale, cy + (top + dr * 8) * kScale);
                 }
         }
         for (int d = -3; d <= 3; d++)
@@ -186,24 +247,24 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
 }
 
 int Sheet(const tools::CommandLine& cli) {
-    int palette = int(cli.Int("palette", 3));
-    int line = int(cli.Int("line", -1));
     const std::string& name = cli.Args()[0];
     const std::string& out = cli.Args()[1];
     std::string error;
     if (!tools::Output_Check(out, error)) throw tools::UsageError(error);
-    // The entry as the game's palette table gives it.
-    const PaletteEntry& entry = PaletteTable[palette];
-    const int first = int(entry.destination - Palette);
-    Colours colours{};
-    for (int i = 0; i < int(entry.count); i++) {
-        const uint8_t* w = entry.source + 2 * i;
-        colours.cram[first + i] = tools::Colour_Rgb(Bytes_ReadBE16(w));
-    }
-    if (line < 0) line = first / 16;
+    const int palette = int(cli.Int("palette", kLinePalette));
+    const Colours chosen = PaletteColours({palette});
     for (const SheetTable* t = kSheetTables; t->name; t++) {
         if (std::string(t->name) != name) continue;
-        return t->mappings ? FrameSheet(*t, colours, out) : PatternSheet(*t, colours, line, out);
+        if (!t->mappings) {
+            const int first = int(PaletteTable[palette].destination - Palette);
+            return PatternSheet(*t, chosen, int(cli.Int("line", first / 16)), out);
+        }
+        SpriteLook look = LookOf(t->mappings);
+        if (cli.Has("palette")) look.colours = chosen;
+        if (cli.Has("line"))
+            look.art_tile = uint16_t((look.art_tile & ~kArtTileLineBits) |
+                                     cli.Int("line") << kArtTileLineShift);
+        return FrameSheet(*t, look, out);
     }
     std::string known;
     for (const SheetTable* t = kSheetTables; t->name; t++)
@@ -217,8 +278,12 @@ int main(int argc, char** argv) {
     return tools::Tool_Main("zorvan-sheet", [&] {
         tools::CommandLine cli("zorvan-sheet",
                                "zorvan-sheet NAME OUT.png [--palette N] [--line L]");
-        cli.Number("palette", 0, kPaletteCount - 1, "entry of the palette table (default 3)");
-        cli.Number("line", 0, 3, "palette line of pattern art (default: the palette's first)");
+        cli.Number("palette", 0, kPaletteCount - 1,
+                   "colours from this entry of the palette table (default: a sprite's own in "
+                   "the game, 3 for pattern art)");
+        cli.Number("line", 0, 3,
+                   "palette line of pattern art (default: the entry's first), or the line of a "
+                   "sprite's art_tile (default: the game's)");
         cli.Positional(2, 2);
         if (!cli.Parse(argc, argv)) return 0;
         return Sheet(cli);
