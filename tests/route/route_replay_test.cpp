@@ -39,17 +39,21 @@ TEST(RouteReplay, EveryStoredRouteReachesTheEndWithoutALoss) {
         SCOPED_TRACE(act.file);
         const std::vector<HeadlessInputStep> steps = ReadRoute(act.file);
         ASSERT_FALSE(steps.empty());
-        const RouteReplay first = Route_Replay(act.zone_act, steps);
+        std::vector<RoutePoint> first_path, second_path;
+        const RouteReplay first = Route_Replay(act.zone_act, steps, &first_path);
         EXPECT_TRUE(first.reached) << "stopped at frame " << first.frames << ", x " << first.last.x
                                    << " y " << first.last.y;
         EXPECT_FALSE(first.lost);
         EXPECT_EQ(first.last.lives, 3);
-        // The same input gives the same run.
-        const RouteReplay second = Route_Replay(act.zone_act, steps);
+        // The same input gives the same run, frame by frame.
+        const RouteReplay second = Route_Replay(act.zone_act, steps, &second_path);
         EXPECT_EQ(second.frames, first.frames);
-        EXPECT_EQ(second.last.x, first.last.x);
-        EXPECT_EQ(second.last.y, first.last.y);
         EXPECT_EQ(second.last.rings, first.last.rings);
+        ASSERT_EQ(second_path.size(), first_path.size());
+        for (size_t f = 0; f < first_path.size(); ++f) {
+            ASSERT_EQ(second_path[f].x, first_path[f].x) << "frame " << f + 1;
+            ASSERT_EQ(second_path[f].y, first_path[f].y) << "frame " << f + 1;
+        }
     }
 }
 
