@@ -2,7 +2,7 @@
 GENERATOR := -G Ninja
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run run-zorvan package install help test test-plain test-asan test-clang fuzz bench format tiled-images
+.PHONY: deps configure build run run-zorvan package install help test test-plain test-asan test-clang fuzz bench format tiled-images route routes
 .DEFAULT_GOAL := build
 
 deps:
@@ -46,6 +46,8 @@ help:
 	@echo "make install     install the programs, menu entry and icons (PREFIX=/usr/local)"
 	@echo "make format      clang-format every C++ file"
 	@echo "make tiled-images  chunk pictures for editing the act maps in Tiled"
+	@echo "make routes      search a route through each first-zone act again (content/routes/)"
+	@echo "make route ZONE=Z ACT=A  search one act's route again"
 	@echo "make deps        install the Debian packages the build needs"
 
 test-plain: configure
@@ -87,3 +89,19 @@ format:
 tiled-images: configure
 	@cmake --build build --target zorvan-level
 	@./build/tools/level/zorvan-level tiled-images --manifest content/level/zones.json
+
+# The stored routes the tests replay (content/routes/), searched again after an act
+# changed. The build never searches; it only replays what these write.
+ZONE ?= 0
+ACT ?= 0
+route: configure
+	@cmake --build build -j $(JOBS) --target zorvan-route
+	@mkdir -p content/routes
+	./build/tools/route/zorvan-route $(ZONE) $(ACT) --out content/routes/zone$(ZONE)_act$(ACT).txt
+
+routes: configure
+	@cmake --build build -j $(JOBS) --target zorvan-route
+	@mkdir -p content/routes
+	@for act in 0 1 2; do \
+		./build/tools/route/zorvan-route 0 $$act --out content/routes/zone0_act$$act.txt || exit 1; \
+	done

@@ -12,9 +12,9 @@
 #include "assets/art_queue.h"
 #include "game/level/camera.h"
 #include "game/level/level_mode.h"
+#include "game/level_objects/counters.h"
 #include "game/objects/object.h"
 #include "game/screens/title.h"
-#include "game/level_objects/counters.h"
 #include "platform/game_main.h"
 #include "platform/host.h"
 #include "platform/input.h"
@@ -26,7 +26,8 @@ namespace {
 // The title as its own set-up leaves it, on a host that neither paces nor shows, with
 // the game's own raster and frame routines installed as the hosts install them.
 void SetUpTitle() {
-    ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, [] { return uint8_t(0); }};
+    ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, [] { return uint8_t(0); },
+                  nullptr};
     VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
     Game_ResetVideo();
     GameMode = 1;
@@ -91,8 +92,11 @@ uint8_t HoldRight() {
     return kPadRight;
 }
 
+// Whether the frames of BM_PlayFrame are drawn (BM_PlayFrameUndrawn passes them over).
+bool (*PlayPictures)() = nullptr;
+
 void StartFirstAct() {
-    ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, HoldRight};
+    ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {}, HoldRight, PlayPictures};
     // The game's own raster and frame callbacks: the frame routines run after every
     // picture, as in the game.
     VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
@@ -119,5 +123,13 @@ void BM_PlayFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayFrame);
+
+// The same frames as nobody looks at them, as the route finder plays them: no pixels.
+void BM_PlayFrameUndrawn(benchmark::State& state) {
+    PlayPictures = [] { return false; };
+    BM_PlayFrame(state);
+    PlayPictures = nullptr;
+}
+BENCHMARK(BM_PlayFrameUndrawn);
 
 } // namespace

@@ -13,4 +13,4 @@ uint8_t NullReadKeys() {
 }
 } // namespace
 
-Host ActiveHost = {NullPresent, NullPollEvents, NullShutdown, NullReadKeys};
+Host ActiveHost = {NullPresent, NullPollEvents, NullShutdown, NullReadKeys, nullptr};

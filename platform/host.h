@@ -13,6 +13,9 @@ struct Host {
     void (*shutdown)();
     // The keyboard as pad bits (7 Start, 6 A, 5 C, 4 B, 3 Right, 2 Left, 1 Down, 0 Up).
     uint8_t (*read_keys)();
+    // Whether the picture of the frame about to be rasterized will be looked at. Null (as
+    // in the window hosts) means always; a frame nobody looks at skips the pixel work.
+    bool (*wants_picture)();
 };
 
 // The host that runs the core; set before Game_Main starts.

@@ -233,42 +233,80 @@ void VDP_RenderPlaneLine(uint8_t* colour_row, uint8_t* priority_row, const uint8
     DrawPlane(colour_row, priority_row, table, h, v);
 }
 
-void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* entry, int y) {
+namespace {
+// Where one sprite entry's part on screen line y takes its patterns from.
+struct SpriteRow {
+    int w;            // width in cells
+    int sx;           // left edge on screen
+    uint16_t tile;    // the entry's name-table word
+    uint16_t pattern; // pattern of the first cell drawn
+    int step;         // from one cell's pattern to the next
+    unsigned fine;    // pattern row
+};
+
+// False when the entry lies wholly left or right of the screen.
+bool SpriteRowAt(const uint8_t* entry, int y, SpriteRow& out) {
     const uint16_t top = Read16(entry);
     const uint16_t size_link = Read16(entry + 2);
-    const uint16_t tile = Read16(entry + 4);
+    out.tile = Read16(entry + 4);
     const auto sx = static_cast<int16_t>(Read16(entry + 6) - 128);
-    const int w = ((size_link >> 10) & 3) + 1;
+    out.w = ((size_link >> 10) & 3) + 1;
     const int h = ((size_link >> 8) & 3) + 1;
-    if (sx <= -8 * w || sx >= kScreenWidth) return;
+    if (sx <= -8 * out.w || sx >= kScreenWidth) return false;
+    out.sx = sx;
 
     // The sprite's own line. Within a frame it is 0..8h-1 unless the raster callback moved
     // the entry; every step below stays 16-bit so that such a line is still drawn safely.
     const auto r = static_cast<uint16_t>(y + 128 - top);
     auto cellrow = static_cast<uint16_t>(r >> 3);
-    unsigned fine = r & 7;
-    if (tile & 0x1000) {
+    out.fine = r & 7;
+    if (out.tile & 0x1000) {
         cellrow = static_cast<uint16_t>(h - 1 - cellrow);
-        fine = 7 - fine;
+        out.fine = 7 - out.fine;
     }
-    const bool flip = tile & 0x0800;
-    auto pattern = static_cast<uint16_t>((tile & 0x7FF) + cellrow + (flip ? (w - 1) * h : 0));
-    const int step = flip ? -h : h;
+    const bool flip = out.tile & 0x0800;
+    out.pattern =
+        static_cast<uint16_t>((out.tile & 0x7FF) + cellrow + (flip ? (out.w - 1) * h : 0));
+    out.step = flip ? -h : h;
+    return true;
+}
+
+// The VRAM address of a cell's pattern; one past the end reports the fault, as the VDP's
+// pattern look-up does.
+uint32_t SpritePatternAddress(SpriteRow& row) {
+    const uint16_t pattern = row.pattern;
+    row.pattern = static_cast<uint16_t>(row.pattern + row.step);
+    return pattern < 0x800 ? pattern * 32u : VDP_GetPatternAddress(pattern);
+}
+
+// What a drawn line does apart from its pixels: the pattern look-ups of its sprites.
+void PassOverLine(int y) {
+    const SpriteLineList& list = Vdp.line_sprites[y];
+    for (unsigned i = 0; i < list.count; ++i) {
+        SpriteRow row;
+        if (!SpriteRowAt(list.sprites[i], y, row)) continue;
+        for (int cell = 0; cell < row.w; ++cell)
+            SpritePatternAddress(row);
+    }
+}
+} // namespace
+
+void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* entry, int y) {
+    SpriteRow row;
+    if (!SpriteRowAt(entry, y, row)) return;
+    const bool flip = row.tile & 0x0800;
     // The marks that keep this sprite out, and its palette line, in every pixel.
-    const Pixels16 blocking = Broadcast((tile & 0x8000) ? 2 : 3);
-    const Pixels16 palette = Broadcast(static_cast<uint8_t>((tile >> 9) & 0x30));
+    const Pixels16 blocking = Broadcast((row.tile & 0x8000) ? 2 : 3);
+    const Pixels16 palette = Broadcast(static_cast<uint8_t>((row.tile >> 9) & 0x30));
 
     // Cells go in pairs; the odd cell of an odd width is paired with a transparent one,
     // which leaves the eight pixels after the sprite as they were.
-    uint8_t* c = colour_row + kMargin + sx;
-    uint8_t* p = priority_row + kMargin + sx;
-    for (int cell = 0; cell < w; cell += 2, c += 16, p += 16) {
+    uint8_t* c = colour_row + kMargin + row.sx;
+    uint8_t* p = priority_row + kMargin + row.sx;
+    for (int cell = 0; cell < row.w; cell += 2, c += 16, p += 16) {
         uint64_t rows[2] = {0, 0};
-        for (int half = 0; half < 2 && cell + half < w; ++half) {
-            const uint32_t address =
-                pattern < 0x800 ? pattern * 32u : VDP_GetPatternAddress(pattern);
-            pattern = static_cast<uint16_t>(pattern + step);
-            rows[half] = vdp::DecodedRows[address / 4 + fine];
+        for (int half = 0; half < 2 && cell + half < row.w; ++half) {
+            rows[half] = vdp::DecodedRows[SpritePatternAddress(row) / 4 + row.fine];
             if (flip) rows[half] = __builtin_bswap64(rows[half]);
         }
         if ((rows[0] | rows[1]) == 0) continue;
@@ -311,36 +349,52 @@ void VDP_ConvertPalette() {
     vdp::Convert_SetColours(Kernels, Vdp.colour_table);
 }
 
-void VDP_RasterizeFrame() {
+namespace {
+// Every line of a frame through line(y), with the raster split: the callback runs before
+// the first line at or below the split line, and again if it moved the split further down;
+// each run is followed by at least one line, and none runs after the last line. resync
+// brings what the lines read up to date after a callback.
+template <typename Line, typename Resync> void WalkLines(Line line, Resync resync) {
     for (SpriteLineList& list : Vdp.line_sprites) {
         list.count = 0;
         list.width_cells = 0;
     }
     VDP_BuildLineSprites();
-    VDP_ConvertPalette();
-    vdp::Caches_Sync();
+    resync();
 
     int i = 0;
     const auto split = static_cast<uint16_t>(Vdp.raster_line);
     if (split != 0 && split < kScreenHeight) {
-        // The callback may move the split further down; it then runs again there, but
-        // each run is followed by at least one line, and none runs after the last line.
         for (;;) {
             while (i < kScreenHeight && AboveSplit(i))
-                DrawLine(i++);
+                line(i++);
             if (i >= kScreenHeight) return;
             if (Vdp.raster_callback) Vdp.raster_callback();
-            VDP_ConvertPalette();
-            vdp::Caches_Sync();
+            resync();
             if (!AboveSplit(i)) break;
         }
     }
     while (i < kScreenHeight)
-        DrawLine(i++);
+        line(i++);
+}
+} // namespace
+
+void VDP_RasterizeFrame() {
+    WalkLines(DrawLine, [] {
+        VDP_ConvertPalette();
+        vdp::Caches_Sync();
+    });
+}
+
+void VDP_PassOverFrame() {
+    WalkLines(PassOverLine, [] {});
 }
 
 void VDP_RenderFrame() {
-    VDP_RasterizeFrame();
+    if (ActiveHost.wants_picture == nullptr || ActiveHost.wants_picture())
+        VDP_RasterizeFrame();
+    else
+        VDP_PassOverFrame();
     if (Vdp.frame_callback) Vdp.frame_callback();
     ActiveHost.present(&Vdp.frame_buffer[0][kMargin]);
     if (ActiveHost.poll_events()) {

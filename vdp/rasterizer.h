@@ -8,13 +8,22 @@
 #include "vdp/vdp.h"
 
 // Rasterizes the current state, runs the frame callback, hands the picture to the host
-// and polls for a quit request; does not return if the user asked to quit.
+// and polls for a quit request; does not return if the user asked to quit. When the host
+// says nobody looks at this frame's picture, the frame is passed over instead
+// (VDP_PassOverFrame) and the host gets the previous picture.
 void VDP_RenderFrame();
 
 // Only the rasterizing part of VDP_RenderFrame: sprite lists, colours and the 224 lines
 // with the raster split (so the raster callback may run), but neither the frame callback
 // nor the host.
 void VDP_RasterizeFrame();
+
+// A frame without its pixels: the sprite lists are built and the lines are walked with the
+// raster split as VDP_RasterizeFrame walks them, so the raster callback runs at the same
+// places and every fault a drawn line reports (a sprite pattern past the end of VRAM) is
+// reported the same number of times, in the same order. The decoded caches are left to
+// the next drawn frame, which catches up with every VRAM write made meanwhile.
+void VDP_PassOverFrame();
 
 // Adds every sprite of the link chain to the lists of the lines it covers (lists must
 // start cleared). The chain is walked at most 64 times, the number of entries a six-bit

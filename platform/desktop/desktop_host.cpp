@@ -76,7 +76,7 @@ int Desktop_VideoInit(const SystemConfigRecord& config) {
     if (Render_Open(config.window_title, shape) != 0) return -1;
     SDL_SetWindowMinimumSize(SdlHost.window, vdp::kScreenWidth, vdp::kScreenHeight);
     VDP_ResetRegisters(config.raster_callback, config.frame_callback);
-    ActiveHost = {Desktop_Present, System_PollDesktopEvents, Desktop_Shutdown, Desktop_ReadPad};
+    ActiveHost = {Desktop_Present, System_PollDesktopEvents, Desktop_Shutdown, Desktop_ReadPad, nullptr};
     return 0;
 }
 

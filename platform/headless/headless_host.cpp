@@ -101,6 +101,12 @@ void HeadlessShutdown() {
     FinishRun();
 }
 
+// Only the trace and the shots look at pictures: the other frames skip the pixel work.
+bool HeadlessWantsPicture() {
+    return Tracing || (NextShot < Options->shots.size() &&
+                       Options->shots[NextShot].frame == FramesPresented + 1);
+}
+
 // Called by the pad read inside the frame routine of the frame being built.
 uint8_t HeadlessReadKeys() {
     return Headless_KeysAt(Options->input, Input, FramesPresented + 1);
@@ -148,7 +154,8 @@ void Headless_Run(const HeadlessOptions& options) {
         std::fputs(kWatchColumns, Watch);
     }
     StartTime = std::chrono::steady_clock::now();
-    ActiveHost = {HeadlessPresent, HeadlessPollEvents, HeadlessShutdown, HeadlessReadKeys};
+    ActiveHost = {HeadlessPresent, HeadlessPollEvents, HeadlessShutdown, HeadlessReadKeys,
+                  HeadlessWantsPicture};
     VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
     SystemConfig.main_loop();
     std::exit(0); // the main loop never returns

@@ -65,6 +65,16 @@ uint8_t Headless_KeysAt(const std::vector<HeadlessInputStep>& steps, HeadlessInp
     return cursor.step < steps.size() ? steps[cursor.step].keys : 0;
 }
 
+std::string Headless_KeysText(uint8_t keys) {
+    std::string text;
+    for (const KeyName& key : KeyNameTable)
+        if (keys & key.button) {
+            if (!text.empty()) text += '+';
+            text += key.name;
+        }
+    return text.empty() ? "-" : text;
+}
+
 bool Headless_ParseInputScript(std::istream& in, const std::string& name,
                                std::vector<HeadlessInputStep>& steps, std::string& error) {
     std::string line;

@@ -12,7 +12,8 @@
 // naming the columns, one line per frame F with object slot 0 and the counters as the
 // game logic that followed frame F's picture left them (written when frame F + 1 is
 // presented, so the last frame of a run has none). --stats reports the speed on stderr.
-// Without --frames or --quit-at the game runs until the process is ended.
+// Without --frames or --quit-at the game runs until the process is ended. Only frames
+// that are traced or shot are drawn; the others skip the pixel work (VDP_PassOverFrame).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +57,8 @@ uint8_t Headless_KeysAt(const std::vector<HeadlessInputStep>& steps, HeadlessInp
 // with one line in error naming the argument, or the script file and line.
 bool Headless_ParseArguments(int argc, const char* const* argv, HeadlessOptions& options,
                              std::string& error);
+// The KEYS field of a script line for pad bits: "-" or the key names joined by "+".
+std::string Headless_KeysText(uint8_t keys);
 // Reads an input script; name is used in messages ("NAME:LINE: ...").
 bool Headless_ParseInputScript(std::istream& in, const std::string& name,
                                std::vector<HeadlessInputStep>& steps, std::string& error);

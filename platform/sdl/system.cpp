@@ -43,7 +43,7 @@ void System_Shutdown() {
 int VDP_Init(const SystemConfigRecord& config) {
     if (Render_Init(config) != 0) return -1;
     VDP_ResetRegisters(config.raster_callback, config.frame_callback);
-    ActiveHost = {Render_Present, System_PollEvents, System_Shutdown, Input_ReadKeyboard};
+    ActiveHost = {Render_Present, System_PollEvents, System_Shutdown, Input_ReadKeyboard, nullptr};
     return 0;
 }
 

@@ -2,11 +2,13 @@
 // free slot 0 as zeros, and runs that repeat exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/headless_run.h"
+#include "support/run_process.h"
 
 namespace {
 
@@ -47,3 +49,23 @@ TEST(HeadlessWatch, OneLinePerFrameAfterItsLogic) {
 }
 
 } // namespace
+
+// Frames that are neither traced nor shot are not drawn; what the game does and prints
+// does not depend on it. The same play run with every picture drawn (traced) and with
+// only a few shot: the same watch lines, the same standard output.
+TEST(HeadlessWatch, PicturesDrawnOrNotChangeNeitherWatchNorOutput) {
+    const auto dir = headless_run::FreshDir("test-headless");
+    std::ofstream(dir / "input.txt") << "873 -\n1 start\n200 -\n300 right\n20 right+a\n"
+                                        "400 right\n30 left+down\n500 right+a\n";
+    const std::string cd = "cd '" + dir.string() + "' && " ZORVAN_HEADLESS;
+    const run_process::Result drawn = run_process::Execute(
+        cd + " --frames 2600 --input input.txt --watch drawn.txt --trace /dev/null");
+    const run_process::Result skipped = run_process::Execute(
+        cd + " --frames 2600 --input input.txt --watch skipped.txt --shot 1500:shot.png");
+    ASSERT_EQ(drawn.status, 0) << drawn.out;
+    ASSERT_EQ(skipped.status, 0) << skipped.out;
+    EXPECT_EQ(skipped.out, drawn.out);
+    const std::string watch = headless_run::ReadFile(dir / "drawn.txt");
+    EXPECT_GT(std::count(watch.begin(), watch.end(), '\n'), 2500);
+    EXPECT_EQ(headless_run::ReadFile(dir / "skipped.txt"), watch);
+}

@@ -27,7 +27,7 @@ struct Installed {
                           Presented = picture;
                           ++Presents;
                       },
-                      [] { return false; }, [] {}, ReadKeys};
+                      [] { return false; }, [] {}, ReadKeys, nullptr};
     }
     ~Installed() { ActiveHost = saved; }
 };

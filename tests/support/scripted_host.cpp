@@ -20,7 +20,8 @@ ScriptedHost::ScriptedHost() : saved_(ActiveHost) {
                       for (int f : start_frames)
                           if (f == frame + 1) return keys;
                       return uint8_t(0);
-                  }};
+                  },
+                  nullptr};
     PowerOn();
     Game_ResetVideo();
 }

@@ -17,9 +17,13 @@
 // --scale N draws every Nth pixel (a smaller picture for quick looks and tests);
 // --region X,Y,W,H draws only that part of the act (it must lie inside the act), --zoom
 // N enlarges each pixel.
+// --route FILE draws the hero's path along a stored route (content/routes/) over the act
+// as a line, from a replay of the route from the act's start.
 // VDP range faults print their usual line ("...: Out-of-bounds") on standard output.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,7 @@
 #include "assets/format/bytes.h"
 #include "content/colour.h"
 #include "content/command_line.h"
+#include "content/content_error.h"
 #include "content/output_file.h"
 #include "content/png_image.h"
 #include "game/level/level_load.h"
@@ -39,6 +44,7 @@
 #include "game/palette/palette.h"
 #include "levelview_objects.h"
 #include "platform/game_main.h"
+#include "route/route_play.h"
 #include "vdp/vdp.h"
 
 namespace {
@@ -52,7 +58,30 @@ struct View {
     bool region_given = false;
     int region[4] = {0, 0, 0, 0}; // x, y, width, height in level pixels
     int zoom = 1;
+    std::vector<RoutePoint> route; // the hero's position frame by frame, when asked for
 };
+
+// The route's path as a line three output pixels wide over the picture.
+void DrawRoute(const View& v, int x0, int y0, int64_t w, int64_t h, std::vector<uint8_t>& rgb) {
+    auto plot = [&](int64_t ox, int64_t oy) {
+        for (int64_t dy = -1; dy <= 1; dy++)
+            for (int64_t dx = -1; dx <= 1; dx++) {
+                const int64_t px = ox + dx, py = oy + dy;
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                uint8_t* p = &rgb[(size_t(py) * size_t(w) + size_t(px)) * 3];
+                p[0] = 255, p[1] = 32, p[2] = 200;
+            }
+    };
+    auto out_x = [&](int x) { return int64_t(x - x0) * v.zoom / v.scale; };
+    auto out_y = [&](int y) { return int64_t(y - y0) * v.zoom / v.scale; };
+    for (size_t i = 1; i < v.route.size(); i++) {
+        const int64_t ax = out_x(v.route[i - 1].x), ay = out_y(v.route[i - 1].y);
+        const int64_t bx = out_x(v.route[i].x), by = out_y(v.route[i].y);
+        const int64_t steps = std::max({std::abs(bx - ax), std::abs(by - ay), int64_t(1)});
+        for (int64_t k = 0; k <= steps; k++)
+            plot(ax + (bx - ax) * k / steps, ay + (by - ay) * k / steps);
+    }
+}
 
 // The largest picture drawn (three bytes a pixel in memory).
 constexpr int64_t kMaxPicturePixels = int64_t(1) << 26;
@@ -312,6 +341,7 @@ int Render(const View& v, const std::string& out) {
         Picture pic{x0, y0, v.scale, v.zoom, w, h, rgb};
         DrawObjects(pic, ObjPlacementTable[v.zone * 4 + v.act], colours);
     }
+    DrawRoute(v, x0, y0, w, h, rgb);
     tools::Png_WriteRgb(out, int(w), int(h), rgb);
     return 0;
 }
@@ -328,6 +358,7 @@ int main(int argc, char** argv) {
         cli.Number("scale", 1, 256, "draw every Nth pixel");
         cli.Number("zoom", 1, 16, "enlarge each pixel N times");
         cli.Value("region", "X,Y,W,H", "draw only this part of the act (level pixels)");
+        cli.Value("route", "FILE", "draw the hero's path along this stored route as a line");
         cli.Positional(3, 3);
         if (!cli.Parse(argc, argv)) return 0;
         View v;
@@ -350,6 +381,16 @@ int main(int argc, char** argv) {
         }
         std::string error;
         if (!tools::Output_Check(cli.Args()[2], error)) throw tools::UsageError(error);
+        if (cli.Has("route")) {
+            // Replayed before the act is drawn: the replay runs the whole game from power-on.
+            const std::string path = cli.Get("route");
+            std::ifstream in(path);
+            std::vector<HeadlessInputStep> steps;
+            if (!in) throw tools::ContentError(path + ": cannot be read");
+            if (!Headless_ParseInputScript(in, path, steps, error))
+                throw tools::ContentError(error);
+            Route_Replay(uint16_t(v.zone << 8 | v.act), steps, &v.route);
+        }
         return Render(v, cli.Args()[2]);
     });
 }
