@@ -28,7 +28,7 @@ int CountObjects() {
 
 void BM_PlayFrameBusy(benchmark::State& state) {
     ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {},
-                  [] { return uint8_t(kPadRight); }};
+                  [] { return uint8_t(kPadRight); }, nullptr};
     VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
     GameRam_Clear();
     Game_ResetVideo();
