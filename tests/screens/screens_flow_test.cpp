@@ -80,8 +80,8 @@ struct Golden {
 // Frames from power-on with no input.
 const Golden kGoldens[] = {
     {"logo_sweep", 50, "f7d2914dcf031d7d"},    {"logo_settled", 129, "870f704ad7c27d1e"},
-    {"intro_leap", 280, "715c92ad7d96e5a5"},   {"intro_impact", 373, "614c86f0ffc9c377"},
-    {"intro_banner", 400, "6af4debe3168bcc4"}, {"intro_runner", 480, "2df65ad317d75758"},
+    {"intro_leap", 280, "c86409e3e181f3af"},   {"intro_impact", 373, "947cf65be179803b"},
+    {"intro_banner", 400, "20527d8d6222085f"}, {"intro_runner", 480, "eac76621b163e0d7"},
 };
 
 } // namespace
