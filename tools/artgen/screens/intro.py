@@ -2,8 +2,9 @@
 """Generates the intro scene's art within its fixed 64-colour palette:
 - three small critters (32 x 32 sprites, patterns 1..48; actors 1 and 2 share one),
   bright blue fur with pale bellies on line 0, where they rest;
-- the banner's letters (3 x 35 cells, patterns 49..122), a metal ramp in colours 1..4
-  that reads silver on line 1 and blue on line 0;
+- the banner's letters (3 x 35 cells, patterns 49..122), the wordmark's design in a
+  metal ramp in colours 1..4 that reads silver on line 1 and blue on line 0, on an
+  opaque black ground;
 - the large flier (plane B, line 3, patterns 0x200..0x28A): a four-finned one-eyed
   orb in four frames turned 0, 22.5, 45 and 67.5 degrees, so the frames cycle as a spin;
 - the runner (line 3, patterns 0x400..): six run frames with trailing speed lines in
