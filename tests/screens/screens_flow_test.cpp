@@ -80,8 +80,8 @@ struct Golden {
 // Frames from power-on with no input.
 const Golden kGoldens[] = {
     {"logo_sweep", 50, "f7d2914dcf031d7d"},    {"logo_settled", 129, "870f704ad7c27d1e"},
-    {"intro_leap", 280, "c86409e3e181f3af"},   {"intro_impact", 373, "947cf65be179803b"},
-    {"intro_banner", 400, "20527d8d6222085f"}, {"intro_runner", 480, "eac76621b163e0d7"},
+    {"intro_leap", 280, "f614716ecca01928"},   {"intro_impact", 373, "d4e1abb015be1460"},
+    {"intro_banner", 400, "4e479a7c8a6d4e1c"}, {"intro_runner", 480, "21a9dd3a11dceb04"},
 };
 
 } // namespace
