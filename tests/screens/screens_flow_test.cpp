@@ -79,9 +79,9 @@ struct Golden {
 
 // Frames from power-on with no input.
 const Golden kGoldens[] = {
-    {"logo_sweep", 50, "ca2a3bd453da9f35"},    {"logo_settled", 129, "cb93a0111605f45f"},
-    {"intro_leap", 280, "715c92ad7d96e5a5"},   {"intro_impact", 373, "614c86f0ffc9c377"},
-    {"intro_banner", 400, "6af4debe3168bcc4"}, {"intro_runner", 480, "2df65ad317d75758"},
+    {"logo_sweep", 50, "f7d2914dcf031d7d"},    {"logo_settled", 129, "870f704ad7c27d1e"},
+    {"intro_leap", 280, "f614716ecca01928"},   {"intro_impact", 373, "d4e1abb015be1460"},
+    {"intro_banner", 400, "4e479a7c8a6d4e1c"}, {"intro_runner", 480, "21a9dd3a11dceb04"},
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Generates the intro scene's art within its fixed 64-colour palette:
 - three small critters (32 x 32 sprites, patterns 1..48; actors 1 and 2 share one),
-  drawn in colours 1..5 so that they read on palette lines 0, 1 and 2 alike;
-- the banner's letters (3 x 35 cells, patterns 49..122), a metal ramp in colours 1..4
-  that reads silver on line 1 and blue on line 0;
+  bright blue fur with pale bellies on line 0, where they rest;
+- the banner's letters (3 x 35 cells, patterns 49..122), the wordmark's design in a
+  metal ramp in colours 1..4 that reads silver on line 1 and blue on line 0, on an
+  opaque black ground;
 - the large flier (plane B, line 3, patterns 0x200..0x28A): a four-finned one-eyed
   orb in four frames turned 0, 22.5, 45 and 67.5 degrees, so the frames cycle as a spin;
 - the runner (line 3, patterns 0x400..): six run frames with trailing speed lines in
@@ -20,6 +21,9 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artlib as A
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import wordmark as W
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 OUT = os.path.join(ROOT, "content", "intro")
@@ -39,9 +43,12 @@ def rgb_line(n):
 # ------------------------------------------------------------------ small critters
 # Line 0 indices: 1..4 blue ramp (dark to light), 5 white, 6..8 light greys, 10 the
 # darkest grey. On line 1 the same indices are a grey ramp, on line 2 a violet one.
-FUR = (2, 2, 2, 2, 3, 3, 3, 3, 4, 4)  # shade, mid, a lit rim towards the upper left
-BELLY = (3, 4, 4, 4, 4)
-HORN = (2, 3, 4)
+# The fur keeps to the bright end of the blues so that the critters stand out from the
+# black; bellies, muzzles, beaks and feet are the pale grey and white of line 0 (on the
+# lines they flash through these read grey, or drop out for those few frames).
+FUR = (2, 2, 3, 3, 3, 4, 4, 4, 4, 4)  # shade, mid, a lit rim towards the upper left
+BELLY = (6, 6, 5, 5, 5)
+HORN = (6, 5, 5)
 
 
 def render_parts(w, h, parts):
@@ -159,48 +166,15 @@ def sprite_cells(img, x0, y0, w, h):
 BANNER_W, BANNER_H = 280, 24
 B_LIT, B_MID, B_LOW, B_DARK = 4, 3, 2, 1
 B_RIM = 5  # white on line 0; a darker bevel line on line 1
-
-
-def banner_letters():
-    def rect(x0, y0, x1, y1):
-        return lambda x, y: x0 <= x < x1 and y0 <= y < y1
-
-    def poly(pts):
-        return lambda x, y: A.sd_polygon(x + 0.5, y + 0.5, pts) < 0
-
-    def letter(parts, holes=(), tr=0):
-        def f(x, y):
-            if x + y < 5 or (39 - x) + (23 - y) < 5:
-                return False
-            if tr and (39 - x) + y < tr:
-                return False
-            return any(p(x, y) for p in parts) and not any(h(x, y) for h in holes)
-
-        return f
-
-    return {
-        "Z": letter([poly([(0, 0), (40, 0), (40, 8), (13, 16), (40, 16), (40, 24), (0, 24), (0, 16), (27, 8), (0, 8)])]),
-        "O": letter([rect(0, 0, 40, 24)], [poly([(12, 7), (30, 7), (30, 15), (28, 17), (10, 17), (10, 9)])]),
-        "R": letter(
-            [rect(0, 0, 40, 13), rect(0, 0, 10, 24), poly([(16, 13), (28, 13), (40, 20), (40, 24), (28, 24), (20, 17)])],
-            [rect(10, 5, 30, 8)],
-        ),
-        "V": letter([poly([(0, 0), (10, 0), (10, 8), (20, 15), (30, 8), (30, 0), (40, 0), (40, 13), (25, 24), (15, 24), (0, 13)])]),
-        "A": letter([rect(0, 0, 40, 24)], [rect(10, 6, 30, 10), rect(10, 17, 30, 24)], tr=6),
-        "N": letter([rect(0, 0, 10, 24), rect(30, 0, 40, 24), poly([(10, 0), (30, 12), (30, 24), (10, 12)])]),
-    }
+B_PLATE = 11  # black on lines 0 and 1, but not transparent
 
 
 def banner_image():
-    letters = banner_letters()
-    img = A.new_image(BANNER_W, BANNER_H)
-    mask = [[False] * BANNER_W for _ in range(BANNER_H)]
-    for i, ch in enumerate("ZORVAN"):
-        f = letters[ch]
-        for y in range(24):
-            for x in range(40):
-                if f(x, y):
-                    mask[y][48 * i + x] = True
+    # The wordmark's letters, wide and low: 40 x 24, 10-pixel stems, 7-pixel bars.
+    mask = W.mask(BANNER_W, BANNER_H, "ZORVAN", 0, 0, 48, 40, 24, 10, 7, 6)
+    # Around the letters the banner is opaque black on both of its lines, so the large
+    # actor resting behind it never shows between the letters.
+    img = A.new_image(BANNER_W, BANNER_H, B_PLATE)
     # Brushed metal: a bright upper band, a horizon line, a darker lower band.
     ramp_by_row = [4, 4, 4, 4, 4, 4, 3, 4, 4, 4, 3, 4, 3, 3, 3, 3, 3, 2, 3, 3, 2, 2, 2, 2]
     for y in range(BANNER_H):
@@ -421,13 +395,17 @@ def speed_lines(k):
 
 
 # ------------------------------------------------------------------ text line
-TEXT = "* PRESENTED BY THE ZORVAN TEAM *"
+# The credits page that follows says who presents the game; this line says how it was made.
+TEXT = "* EVERY PIXEL IS DRAWN BY CODE *"
 FONT = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
+    "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."],
     "D": ["####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
     "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "I": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"],
+    "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
     "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
     "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
     "O": [".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
@@ -436,6 +414,8 @@ FONT = {
     "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
     "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
     "V": ["#...#", "#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#.."],
+    "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"],
+    "X": ["#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"],
     "Y": ["#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."],
     "Z": ["#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"],
     "*": [".....", "..#..", "#.#.#", ".###.", "#.#.#", "..#..", "....."],

@@ -16,6 +16,9 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artlib as A
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import wordmark as W
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 OUT = os.path.join(ROOT, "content", "logo")
 
@@ -27,116 +30,43 @@ SETTLED_STRIP = [0x0EEE] + [0x0E00] * 15
 GLINT, GLOSS, LIGHT, FACE, SHADE, EDGE = 1, 2, 3, 4, 5, 6
 
 PIC_W, PIC_H = 320, 224
-LETTER_W, LETTER_H = 40, 56
-LETTER_Y = 84
-LETTER_X0 = 20
-LETTER_STEP = 48
 STRIP_X, STRIP_Y, STRIP_W, STRIP_H = 64, 80, 192, 64  # in picture coordinates
-
-
-def rect(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x < x1 and y0 <= y < y1
-
-
-def poly(pts):
-    return lambda x, y: A.sd_polygon(x + 0.5, y + 0.5, pts) < 0
-
-
-def letter(parts, holes=(), chamfer=8, chamfer_tr=0):
-    def inside(x, y):
-        if x + y < chamfer or (LETTER_W - 1 - x) + (LETTER_H - 1 - y) < chamfer:
-            return False
-        if chamfer_tr and (LETTER_W - 1 - x) + y < chamfer_tr:
-            return False
-        return any(p(x, y) for p in parts) and not any(h(x, y) for h in holes)
-
-    return inside
-
-
-# A squared, fast-cut face: every letter loses its top-left and bottom-right corner to
-# the same 45-degree cut; diagonals run at 45 degrees so that their cells repeat.
-LETTERS = {
-    "Z": letter(
-        [poly([(0, 0), (40, 0), (40, 12), (8, 44), (40, 44), (40, 56), (0, 56), (0, 34), (22, 12), (0, 12)])]
-    ),
-    "O": letter([rect(0, 0, 40, 56)], [poly([(15, 12), (28, 12), (28, 41), (25, 44), (12, 44), (12, 15)])]),
-    "R": letter(
-        [rect(0, 0, 40, 30), rect(0, 0, 12, 56), poly([(16, 30), (30, 30), (40, 40), (40, 56), (28, 56), (28, 42)])],
-        [rect(12, 11, 28, 19)],
-    ),
-    "V": letter([poly([(0, 0), (12, 0), (12, 32), (20, 40), (28, 32), (28, 0), (40, 0), (40, 40), (24, 56), (16, 56), (0, 40)])]),
-    "A": letter([rect(0, 0, 40, 56)], [rect(12, 12, 28, 24), rect(12, 36, 28, 56)], chamfer_tr=8),
-    "N": letter(
-        [rect(0, 0, 12, 56), rect(28, 0, 40, 56), poly([(12, 10), (28, 26), (28, 44), (12, 28)])]
-    ),
-}
-
-
-def wordmark_mask():
-    mask = [[False] * PIC_W for _ in range(PIC_H)]
-    for i, ch in enumerate("ZORVAN"):
-        f = LETTERS[ch]
-        x0 = LETTER_X0 + LETTER_STEP * i
-        for y in range(LETTER_H):
-            for x in range(LETTER_W):
-                if f(x, y):
-                    mask[LETTER_Y + y][x0 + x] = True
-    return mask
-
-
-def nearest_outside(mask, x, y, reach=4):
-    """Distance (chessboard rings) and direction to the nearest pixel outside the mask."""
-    best = None
-    for dy in range(-reach, reach + 1):
-        for dx in range(-reach, reach + 1):
-            nx, ny = x + dx, y + dy
-            out = not (0 <= nx < PIC_W and 0 <= ny < PIC_H) or not mask[ny][nx]
-            if out:
-                d2 = dx * dx + dy * dy
-                if best is None or d2 < best[0]:
-                    best = (d2, dx, dy)
-    return best
+# The wordmark sits on the strip, inside its end caps and its ragged top and bottom
+# rows, so that the sweep lights the plate around every letter and the settled strip
+# is the letters' dark blue ground.
+LETTER_W, LETTER_H = 24, 40
+LETTER_X0, LETTER_Y = 67, 92
+LETTER_STEP = 32
+STEM, BAR, CUT = 7, 7, 7
 
 
 def picture():
-    mask = wordmark_mask()
+    mask = W.mask(PIC_W, PIC_H, "ZORVAN", LETTER_X0, LETTER_Y, LETTER_STEP, LETTER_W, LETTER_H, STEM, BAR, CUT)
     img = A.new_image(PIC_W, PIC_H)
-    # Extruded depth towards the lower right, in the deepest shade.
+
+    def m(x, y):
+        return 0 <= x < PIC_W and 0 <= y < PIC_H and mask[y][x]
+
     for y in range(PIC_H):
         for x in range(PIC_W):
-            if mask[y][x]:
-                continue
-            for k in (1, 2, 3):
-                if 0 <= x - k and 0 <= y - k and mask[y - k][x - k]:
-                    img[y][x] = EDGE
-                    break
-    for y in range(PIC_H):
-        for x in range(PIC_W):
-            if not mask[y][x]:
-                continue
-            near = nearest_outside(mask, x, y)
-            if near is None:
-                img[y][x] = FACE
-                continue
-            d2, dx, dy = near
-            facing = (-dx - dy) / max(1.0, (dx * dx + dy * dy) ** 0.5)  # > 0: faces the light
-            if d2 <= 1:
-                c = EDGE
-            elif d2 <= 4:
-                c = GLOSS if facing > 0.3 else SHADE if facing < -0.3 else FACE
-            elif d2 <= 9:
-                c = LIGHT if facing > 0.3 else SHADE if facing < -0.3 else FACE
-            else:
-                c = FACE
-            img[y][x] = c
-    # A white glint on each letter's cut corner and a speed line through the faces.
-    for i in range(6):
-        x0 = LETTER_X0 + LETTER_STEP * i
-        for k in range(3):
-            for j in range(2 + k):
-                xx, yy = x0 + 4 + j + k, LETTER_Y + 6 - k + j
-                if mask[yy][xx] and img[yy][xx] in (GLOSS, LIGHT):
-                    img[yy][xx] = GLINT
+            if m(x, y):
+                # Lit from the upper left: a white rim on the edges facing the light, a
+                # shaded rim on the others, the face pale at the top and deeper below.
+                lit = not m(x - 1, y) or not m(x, y - 1)
+                shaded = not m(x + 1, y) or not m(x, y + 1)
+                if lit and not shaded:
+                    c = GLINT
+                elif shaded and not lit:
+                    c = SHADE
+                elif lit:
+                    c = LIGHT  # a step of a diagonal edge, facing both ways
+                else:
+                    k = (y - LETTER_Y) * 3 // LETTER_H
+                    c = (GLOSS, LIGHT, FACE)[k]
+                img[y][x] = c
+            elif any(m(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)) or m(x - 2, y - 2):
+                # A one-pixel outline, thickened to the lower right into a shadow.
+                img[y][x] = EDGE
     return img
 
 

@@ -1,6 +1,6 @@
 """The credits page and its large letters, drawn in the shared palette line 0 (the hero's
-colours, palette 3): a gold-framed navy panel with small text above and below the middle,
-where the credits text object shows two lines of 16 x 16 letters.
+colours, palette 3): a gold-framed navy panel centred on the screen, where the credits
+text object shows two lines of 16 x 16 letters between two dividers.
 
 Writes content/title/credits_page.png (40 x 24 cells, CreditsPageMap and CreditsArt) and
 content/title/credits_font.png (CreditsFont: each letter's four cells column by column,
@@ -51,29 +51,32 @@ def ball(img, cx, cy):
                 img[y][x] = TEAL_D
 
 
+# The panel's outer edge, centred on the screen's 224 lines about the two lines of large
+# letters (screen lines 88..128): the page's map starts at the top of the screen.
+TOP, BOTTOM = 40, 185
+
+
 def page():
     img = px.canvas(W, H)
     # Navy panel with a teal inner edge and a gold frame; straight edges repeat cells.
-    for y in range(8, H - 8):
+    for y in range(TOP, BOTTOM):
         for x in range(8, W - 8):
-            edge = min(x - 8, y - 8, W - 9 - x, H - 9 - y)
+            edge = min(x - 8, y - TOP, W - 9 - x, BOTTOM - 1 - y)
             img[y][x] = (NAVY if edge == 0 else GOLD if edge < 3 else GOLD_D if edge == 3
                          else NAVY if edge == 4 else TEAL_D if edge < 7 else NAVY)
     # Corner studs.
-    for cx, cy in ((12, 12), (W - 13, 12), (12, H - 13), (W - 13, H - 13)):
+    for cx, cy in ((12, TOP + 4), (W - 13, TOP + 4), (12, BOTTOM - 5), (W - 13, BOTTOM - 5)):
         px.fill_shape(img, px.ellipse(cx + 0.5, cy + 0.5, 5, 5), lambda x, y: NAVY)
         px.fill_shape(img, px.ellipse(cx + 0.5, cy + 0.5, 4, 4),
-                      lambda x, y: CREAM if x + y < 2 * 12 + (cx + cy - 24) - 1 else GOLD)
-    small_text(img, "ZORVAN", 32, GOLD)
-    for cx in (W // 2 - 44, W // 2 + 44):
-        ball(img, cx, 35)
-    small_text(img, "A TEAM ZORVAN GAME", 48, TEAL_L)
-    # A divider above and below the big letters (which the text object draws).
-    for y, c in ((66, GOLD_D), (67, GOLD), (140, GOLD), (141, GOLD_D)):
+                      lambda x, y, s=cx + cy - 1: CREAM if x + y < s else GOLD)
+    # The page says one thing, in the large letters the text object draws between two
+    # dividers; the hero, curled up, rolls along the upper one, and the year sits below.
+    for y, c in ((70, GOLD_D), (71, GOLD), (144, GOLD), (145, GOLD_D)):
         for x in range(64, W - 64):
-            img[y][x] = c
-    small_text(img, "EVERY PIXEL DRAWN BY CODE", 152, CREAM)
-    small_text(img, "2026", 168, GREY)
+            if y > 100 or abs(x + 0.5 - W // 2) > 11:
+                img[y][x] = c
+    ball(img, W // 2, 70)
+    small_text(img, "2026", 156, GREY)
     return img
 
 

@@ -12,6 +12,9 @@ import sys
 
 import pixels as px
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import wordmark  # noqa: E402
+
 W, H = 272, 176
 CX, CY, R = 136.0, 84.0, 84.0
 HORIZON = 72  # emblem row of screen line 104, where the mask begins
@@ -25,34 +28,9 @@ LINE0 = [
 OUT, SKY1, SKY2, SKY3, SKY4, SEA1, SEA2 = 1, 2, 3, 4, 5, 6, 7
 GOLD1, GOLD2, GOLD3, RED1, RED2, RED3, CREAM, WHITE = 8, 9, 10, 11, 12, 13, 14, 15
 
-# The wordmark: each letter is a union of polygons in a 30 x 36 box with 8-pixel strokes,
-# minus its holes. Straight strokes repeat cells; only the diagonals need cells of their own.
-def rect(x0, y0, x1, y1):
-    return px.polygon([(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
-
-
-def rounded(x0, y0, x1, y1, r):
-    def inside(x, y):
-        if not (x0 <= x <= x1 and y0 <= y <= y1):
-            return False
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-    return inside
-
-
-WORD = {
-    "Z": ([rect(0, 0, 30, 8), rect(0, 28, 30, 36), px.polygon([(21, 8), (30, 8), (9, 28), (0, 28)])], []),
-    "O": ([rounded(0, 0, 30, 36, 11)], [rounded(8, 8, 22, 28, 4)]),
-    "R": ([rect(0, 0, 8, 36), rounded(0, 0, 30, 22, 9), px.polygon([(11, 19), (20, 19), (30, 36), (21, 36)])],
-          [rounded(8, 7, 21, 15, 3)]),
-    "V": ([px.polygon([(0, 0), (8, 0), (15, 25), (22, 0), (30, 0), (19, 36), (11, 36)])], []),
-    "A": ([px.polygon([(10, 0), (20, 0), (30, 36), (22, 36), (19.5, 27), (10.5, 27), (8, 36), (0, 36)])],
-          [px.polygon([(15, 8), (18.5, 20), (11.5, 20)])]),
-    "N": ([rect(0, 0, 8, 36), rect(22, 0, 30, 36), px.polygon([(0, 0), (8, 0), (30, 30), (30, 36), (22, 36), (0, 6)])],
-          []),
-}
+# The wordmark's letters, 30 x 36 with 8-pixel strokes, as on the logo and the intro's
+# banner; their straight strokes repeat cells.
+WORD = wordmark.letters(30, 36, 8, 8, 8)
 LETTER_TOP = 98
 
 
@@ -127,12 +105,11 @@ def draw_word(img):
     top = LETTER_TOP
     mask = px.canvas(W, H)
     for ch in "ZORVAN":
-        parts, holes = WORD[ch]
+        shape = WORD[ch]
         ox = x
 
-        def inside(px_, py_, parts=parts, holes=holes, ox=ox):
-            lx, ly = px_ - ox, py_ - top
-            return any(p(lx, ly) for p in parts) and not any(h(lx, ly) for h in holes)
+        def inside(px_, py_, shape=shape, ox=ox):
+            return shape(int(px_) - ox, int(py_) - top)
 
         px.fill_shape(mask, inside, lambda xx, yy: 1, (ox - 1, top - 1, ox + 32, top + 38))
         x += 30 + 8
@@ -168,9 +145,15 @@ def word_outline(img, top):
 
 
 def press_start_cells():
+    """The blinking line's letters, each on a cell of the emblem's dark outline colour,
+    so that the words read as dark plates over the bright, moving water."""
     fg = lambda y: WHITE if y < 4 else CREAM
     text = ["P", "R", "E", "S", "T", "A", "R", "T", "T", "O", " ", "R", "U", "N"]
-    return [px.cells(px.glyph_cell(ch, fg, OUT))[0] for ch in text]
+    out = []
+    for ch in text:
+        cell = px.glyph_cell(ch, fg, SEA1)
+        out.append(px.cells([[c or OUT for c in row] for row in cell])[0])
+    return out
 
 
 def main(out_dir, preview_dir=None):
