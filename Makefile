@@ -46,7 +46,7 @@ help:
 	@echo "make install     install the programs, menu entry and icons (PREFIX=/usr/local)"
 	@echo "make format      clang-format every C++ file"
 	@echo "make tiled-images  chunk pictures for editing the act maps in Tiled"
-	@echo "make routes      search a route through each first-zone act again (content/routes/)"
+	@echo "make routes      search a route through each of the 19 acts again (content/routes/)"
 	@echo "make route ZONE=Z ACT=A  search one act's route again"
 	@echo "make deps        install the Debian packages the build needs"
 
@@ -102,6 +102,7 @@ route: configure
 routes: configure
 	@cmake --build build -j $(JOBS) --target zorvan-route
 	@mkdir -p content/routes
-	@for act in 0 1 2; do \
-		./build/tools/route/zorvan-route 0 $$act --out content/routes/zone0_act$$act.txt || exit 1; \
+	@for zone_act in 0.0 0.1 0.2 2.0 2.1 2.2 4.0 4.1 4.2 1.0 1.1 1.2 3.0 3.1 3.2 5.0 5.1 1.3 5.2; do \
+		zone=$${zone_act%.*}; act=$${zone_act#*.}; \
+		./build/tools/route/zorvan-route $$zone $$act --out content/routes/zone$${zone}_act$$act.txt || exit 1; \
 	done

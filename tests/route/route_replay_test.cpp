@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input.h"
 #include "route/route_play.h"
 #include "support/run_process.h"
 
@@ -29,9 +30,13 @@ struct Act {
     const char* file;
 };
 constexpr Act kRoutedActs[] = {
-    {0x0000, "zone0_act0.txt"},
-    {0x0001, "zone0_act1.txt"},
-    {0x0002, "zone0_act2.txt"},
+    {0x0000, "zone0_act0.txt"}, {0x0001, "zone0_act1.txt"}, {0x0002, "zone0_act2.txt"},
+    {0x0200, "zone2_act0.txt"}, {0x0201, "zone2_act1.txt"}, {0x0202, "zone2_act2.txt"},
+    {0x0400, "zone4_act0.txt"}, {0x0401, "zone4_act1.txt"}, {0x0402, "zone4_act2.txt"},
+    {0x0100, "zone1_act0.txt"}, {0x0101, "zone1_act1.txt"}, {0x0102, "zone1_act2.txt"},
+    {0x0300, "zone3_act0.txt"}, {0x0301, "zone3_act1.txt"}, {0x0302, "zone3_act2.txt"},
+    {0x0500, "zone5_act0.txt"}, {0x0501, "zone5_act1.txt"}, {0x0103, "zone1_act3.txt"},
+    {0x0502, "zone5_act2.txt"},
 };
 
 TEST(RouteReplay, EveryStoredRouteReachesTheEndWithoutALoss) {
@@ -55,6 +60,24 @@ TEST(RouteReplay, EveryStoredRouteReachesTheEndWithoutALoss) {
             ASSERT_EQ(second_path[f].y, first_path[f].y) << "frame " << f + 1;
         }
     }
+}
+
+// Two acts end elsewhere than LimitRight + 438 would suggest from their layouts: zone 1
+// act 3 at the wall that closes its 5,888-px layout (limits reach 8,821), where running on
+// moves the hero no further; the arena of zone 5 act 2 at its right bound, x 9750.
+TEST(RouteReplay, TheWalledActAndTheArenaEndWhereTheirBoundsAre) {
+    const RouteReplay walled = Route_Replay(0x0103, ReadRoute("zone1_act3.txt"));
+    ASSERT_TRUE(walled.reached);
+    EXPECT_EQ(walled.last.x, 5621);
+    EXPECT_EQ(Route_EndX(), 5621);
+    for (int f = 0; f < 120; ++f) {
+        ASSERT_FALSE(Route_Lost(Route_Frame(kPadRight))) << "frame " << f;
+        ASSERT_EQ(Route_State().x, 5621) << "frame " << f;
+    }
+    const RouteReplay arena = Route_Replay(0x0502, ReadRoute("zone5_act2.txt"));
+    ASSERT_TRUE(arena.reached);
+    EXPECT_EQ(arena.last.x, 9750);
+    EXPECT_EQ(Route_EndX(), 9750);
 }
 
 TEST(RouteReplay, ARouteCutShortDoesNotReachTheEnd) {

@@ -93,7 +93,7 @@ Found RunSearch(const Search& search) {
     const auto start = std::chrono::steady_clock::now();
     Found out;
     Route_EnterAct(search.zone_act);
-    const int end = uint16_t(LimitRight + 438);
+    const int end = Route_EndX();
     std::vector<Node> beam;
     beam.push_back({std::make_unique<GameSnapshot>(), {}, Route_State(), 0});
     Snapshot_Take(*beam[0].snapshot);

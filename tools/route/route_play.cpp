@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/level/camera.h"
+#include "game/level/level_load.h"
 #include "game/level_objects/counters.h"
 #include "game/objects/object.h"
 #include "game/player/player.h"
@@ -23,6 +24,22 @@ constexpr uint8_t kDemoMode = 2;
 
 uint8_t Pad;       // what the pad read sees in the frame being built
 uint32_t FrontEnd; // frames presented while passing the front end
+uint16_t EndX;     // the x_pos that ends the act entered last
+
+// Zone 1 act 3 is narrower than its limits: its last layout column is a wall, and the act
+// ends with the hero against that wall's face, its centre this far left of it.
+constexpr uint16_t kWallEndAct = 0x0103;
+constexpr int kWallGap = 11;
+
+// The left face of the act's last layout column (the last drawn cell of row 0), less the
+// hero's half width: where the hero stops against the wall there.
+uint16_t WallEndX() {
+    constexpr int kChunkPx = 256;
+    int last = kLayoutBgColumn - 1;
+    while (last > 0 && LevelLayout[last] == 0)
+        --last;
+    return uint16_t(last * kChunkPx - kWallGap);
+}
 
 void NoPresent(const uint32_t*) {}
 bool NoQuit() {
@@ -68,6 +85,11 @@ void Route_EnterAct(uint16_t zone_act) {
     Pad = 0;
     ZoneAct = zone_act;
     Level_StartSequence();
+    EndX = zone_act == kWallEndAct ? WallEndX() : uint16_t(LimitRight + 438);
+}
+
+uint16_t Route_EndX() {
+    return EndX;
 }
 
 LevelStep Route_Frame(uint8_t keys) {
@@ -81,7 +103,7 @@ RouteState Route_State() {
 }
 
 bool Route_AtEnd() {
-    return uint16_t(ObjectTable[0].x_pos()) >= uint16_t(LimitRight + 438);
+    return uint16_t(ObjectTable[0].x_pos()) >= EndX;
 }
 
 bool Route_Lost(LevelStep step) {

@@ -29,7 +29,11 @@ void Route_EnterAct(uint16_t zone_act);
 // One game-loop frame with `keys` held (pad bits).
 LevelStep Route_Frame(uint8_t keys);
 RouteState Route_State();
-// The hero stands at the act's end: as far right as the boundary check lets it go.
+// The x_pos that ends the act entered last: as far right as the boundary check lets the
+// hero go (LimitRight + 438), except in zone 1 act 3, whose layout is narrower than its
+// limits and ends with a wall: there the hero's end is against that wall.
+uint16_t Route_EndX();
+// The hero stands at the act's end.
 bool Route_AtEnd();
 // The hero is dying or the level asked for anything but the next frame: a life is lost.
 bool Route_Lost(LevelStep step);

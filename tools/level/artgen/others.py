@@ -237,7 +237,8 @@ def bg_layout(zone, style, w, h, variants=3):
 
 
 def course(zone, style, w, h, start_y, steps, fixed_fill=None):
-    """steps: a list of ('f', n) flat columns or ('r', dy) ramps."""
+    """steps: a list of ('f', n) flat columns, ('r', dy) ramps, ('s', dy) slopes or
+    ('w', n) wall columns, solid from the top of the layout to its bottom."""
     c = terrain.Course(zone, w, h, generic_terrain(style, fixed_fill))
     c.y = start_y
     for kind, v in steps:
@@ -245,6 +246,10 @@ def course(zone, style, w, h, start_y, steps, fixed_fill=None):
             c.flat(v)
         elif kind == "r":
             c.ramp(v)
+        elif kind == "w":
+            # solid in every row, so the probes that read row 7 above y 0 meet it too
+            for _ in range(v):
+                c._column(-1, -1, "flat")
         else:
             c.slope(v)
     c.fill_rest()
@@ -297,7 +302,7 @@ def build_zone(number, style, blocks, acts, bgs):
             "backgrounds": backgrounds, "extra": extra}
 
 
-F, R, S = "f", "r", "s"
+F, R, S, W = "f", "r", "s", "w"
 
 
 def build_all():
@@ -306,7 +311,8 @@ def build_all():
         0: (32, 8, 128, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 2), (R, 64), (F, 4), (R, -64), (F, 3)]),
         1: (19, 8, 256, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, -64), (F, 4)]),
         2: (35, 8, 768, [(F, 3), (R, -64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 4), (R, 64), (F, 3), (R, -64)]),
-        3: (23, 8, 32, [(F, 14), (R, 64), (F, 3), (R, 64)]),
+        # ends at a wall in its last column: its limits reach past the layout's width
+        3: (23, 8, 32, [(F, 14), (R, 64), (F, 3), (R, 64), (F, 3), (W, 1)]),
     }, {"bg": (32, 8)})))
     zones.append((2, build_zone(2, neon(), 372, {
         0: (26, 6, 640, [(F, 3), (R, -64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 3), (R, -64)]),
