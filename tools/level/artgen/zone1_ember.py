@@ -7,15 +7,15 @@ import zone_materials as zm
 
 # Line 1: 1 joint, 2 shade, 3 deep face, 4 face, 5 light, 7 highlight, 8 crust,
 # 9 ember red, 10 orange, 11 white heat, 14 vein (6, 12, 13, 15: the rings' gold).
-LINE1 = [(0, 0, 0), (1, 0, 0), (2, 1, 1), (4, 3, 3), (5, 4, 4), (6, 5, 5), None, (7, 7, 6),
-         (2, 0, 0), (6, 1, 0), (7, 4, 0), (7, 6, 3), None, None, (3, 2, 2), None]
+LINE1 = [(0, 0, 0), (1, 0, 0), (2, 1, 1), (3, 2, 2), (4, 3, 3), (6, 5, 5), None, (7, 7, 6),
+         (2, 0, 0), (6, 1, 0), (7, 4, 0), (7, 6, 3), None, None, (2, 1, 1), None]
 # Line 2, the backdrop: 0 the backdrop colour, 1..7 haze bands, 9..11 far columns.
 LINE2 = [(1, 0, 0), (1, 0, 1), (2, 0, 1), (2, 1, 1), (3, 1, 1), (2, 1, 1), (2, 0, 1), (1, 0, 1),
          (2, 1, 1), (2, 1, 1), (3, 1, 2), (3, 2, 2), (2, 1, 1), (2, 1, 1), (2, 1, 1), (3, 2, 2)]
 LINE3 = [(0, 0, 0)] + [(i // 2, i // 3, i // 4) for i in range(1, 16)]
 
 # The last act's palette: the same ruins at night, marble gone blue-grey, lava deeper.
-LINE1_NIGHT = [(0, 0, 0), (0, 0, 1), (1, 1, 2), (2, 2, 3), (3, 3, 4), (4, 4, 5), None, (6, 6, 6),
+LINE1_NIGHT = [(0, 0, 0), (0, 0, 1), (1, 1, 2), (2, 2, 3), (3, 3, 3), (5, 5, 5), None, (6, 6, 6),
                (2, 0, 0), (5, 0, 0), (7, 2, 0), (7, 5, 2), None, None, (2, 2, 3), None]
 LINE2_NIGHT = [(0, 0, 1), (0, 0, 1), (1, 0, 1), (1, 0, 2), (1, 1, 2), (1, 0, 2), (1, 0, 1), (0, 0, 1),
                (1, 1, 2), (1, 1, 2), (2, 1, 2), (2, 2, 3), (1, 1, 2), (1, 1, 2), (1, 1, 2), (2, 2, 3)]
