@@ -1,6 +1,8 @@
-"""Zones 1..5: simple terrain kits of their own (a surface layer over a periodic fill),
-palettes, backgrounds and first layouts at their fixed sizes, with ground under every
-start position."""
+"""Zones 1..5: terrain kits of their own (a surface layer over a periodic fill),
+backgrounds and first layouts at their fixed sizes, with ground under every start
+position. The plain materials here decide the shapes, the chunks and which blocks are
+alike; each zone's look (its palette and the materials its kit is finally drawn with)
+is in zoneN_*.py, applied by zone_repaint."""
 
 import math
 
@@ -21,12 +23,8 @@ ALT_LINES = {1: ("zone1_act3", zone1_ember.LINE1_NIGHT, zone1_ember.LINE2_NIGHT)
              5: ("zone5_act1", zone5_foundry.LINE1_HOT, zone5_foundry.LINE2_HOT)}
 
 
-def ramp(c, *levels):
-    pass
-
-
 class Style:
-    """A zone's look: palette lines 1..3 and the painters that use them."""
+    """A zone's plain materials: palette lines 1..3 and the painters that use them."""
 
     def __init__(self, name, lines, top, fill, bg):
         self.name = name

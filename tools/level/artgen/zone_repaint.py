@@ -79,68 +79,53 @@ def _chunk_pixels(blocks, ch):
     return art, sol
 
 
+def _paint_placement(name, bid, b, view, word_index, hf, vf, paint):
+    """The block drawn where it stands at word_index of a chunk (mirrored as it stands
+    there), returned as it is stored: 256 indices."""
+    r, c = divmod(word_index, 16)
+    new = list(b.art)
+    scenery = "scenery" in b.props
+    for y in range(16):
+        for x in range(16):
+            X, Y = c * 16 + x, r * 16 + y
+            old = view.art[Y][X]
+            if not old:
+                continue
+            colour = paint(X, Y, view, old, scenery)
+            v = (old & 0x30) | colour
+            if not 1 <= colour <= 15 or (not scenery and v in GOLD):
+                raise SystemExit(f"{name}, block {bid}: colour {colour} at ({X}, {Y})")
+            new[(15 - y if vf else y) * 16 + (15 - x if hf else x)] = v
+    return new
+
+
+def _placements(zone, before):
+    """Every chunk word that shows a block: (chunk view, word index, block, hflip, vflip)."""
+    for k in sorted(zone.chunks):
+        ch = zone.chunks[k]
+        view = View(*_chunk_pixels(before, ch))
+        view.chunk = k
+        for i, (bid, hf, vf, _) in enumerate(ch.words):
+            if bid:
+                yield view, i, bid, hf, vf
+
+
 def repaint(zone, ground, backdrop, variant_of):
     """ground(x, y, view, old) and backdrop(x, y, variant, old) -> colour 1..15 of the
-    pixel's own palette line. variant_of: background chunk id -> its variant."""
+    pixel's own palette line. variant_of: background chunk id -> its variant. Returns
+    how many pixels of the blocks' other placements are drawn unlike their material (the
+    price of sharing blocks: a measure for designing the materials)."""
+    def paint(x, y, view, old, scenery):
+        return backdrop(x, y, variant_of.get(view.chunk, 0), old) if scenery else ground(x, y, view, old)
+
     kit = zone.kit
     before = list(kit.blocks)
-    done = set()
-    for k in sorted(zone.chunks):
-        ch = zone.chunks[k]
-        art, sol = _chunk_pixels(before, ch)
-        view = View(art, sol)
-        for i, (bid, hf, vf, _) in enumerate(ch.words):
-            if not bid or bid in done:
-                continue
-            done.add(bid)
-            b = before[bid]
-            scenery = "scenery" in b.props
-            r, c = divmod(i, 16)
-            new = list(b.art)
-            for y in range(16):
-                for x in range(16):
-                    X, Y = c * 16 + x, r * 16 + y
-                    old = art[Y][X]
-                    if not old:
-                        continue
-                    if scenery:
-                        colour = backdrop(X, Y, variant_of.get(k, 0), old)
-                    else:
-                        colour = ground(X, Y, view, old)
-                    v = (old & 0x30) | colour
-                    if not 1 <= colour <= 15 or (not scenery and v in GOLD):
-                        raise SystemExit(f"{zone.name}, block {bid}: colour {colour} at ({X}, {Y})")
-                    sy = 15 - y if vf else y
-                    sx = 15 - x if hf else x
-                    new[sy * 16 + sx] = v
-            kit.blocks[bid] = lk.Block(tuple(new), b.solid, b.props)
-    return _disagreement(zone, before, ground, backdrop, variant_of)
-
-
-def _disagreement(zone, before, ground, backdrop, variant_of):
-    """Pixels where a block's placements other than its first would have been painted
-    differently (the price of sharing blocks): a measure for designing the materials."""
-    kit = zone.kit
-    bad = 0
-    for k in sorted(zone.chunks):
-        ch = zone.chunks[k]
-        art, sol = _chunk_pixels(before, ch)
-        view = View(art, sol)
-        for i, (bid, hf, vf, _) in enumerate(ch.words):
-            if not bid:
-                continue
-            b = kit.blocks[bid]
-            scenery = "scenery" in b.props
-            r, c = divmod(i, 16)
-            for y in range(16):
-                for x in range(16):
-                    X, Y = c * 16 + x, r * 16 + y
-                    old = art[Y][X]
-                    if not old:
-                        continue
-                    want = backdrop(X, Y, variant_of.get(k, 0), old) if scenery else ground(X, Y, view, old)
-                    sy = 15 - y if vf else y
-                    sx = 15 - x if hf else x
-                    if b.art[sy * 16 + sx] & 15 != want:
-                        bad += 1
-    return bad
+    unlike = 0
+    for view, i, bid, hf, vf in _placements(zone, before):
+        b = before[bid]
+        art = _paint_placement(zone.name, bid, b, view, i, hf, vf, paint)
+        if kit.blocks[bid] is b:
+            kit.blocks[bid] = lk.Block(tuple(art), b.solid, b.props)
+        else:
+            unlike += sum(1 for p, q in zip(art, kit.blocks[bid].art) if p != q)
+    return unlike
