@@ -11,7 +11,7 @@ LINE1 = [(0, 0, 0), (0, 1, 0), (2, 2, 1), (3, 3, 2), (4, 4, 3), (5, 5, 4), None,
 # Line 2, the backdrop: 1..4 the arches' dark openings, 2 and 3 the water, 8 joints,
 # 9..11 the hall's wall.
 LINE2 = [(0, 0, 1), (0, 0, 1), (0, 1, 1), (0, 1, 2), (0, 1, 2), (0, 1, 2), (0, 1, 2), (0, 1, 2),
-         (0, 1, 1), (1, 1, 2), (1, 1, 2), (1, 2, 2), (0, 1, 1), (0, 1, 1), (0, 1, 1), (1, 2, 2)]
+         (0, 1, 1), (1, 1, 2), (1, 1, 2), (1, 1, 2), (0, 1, 1), (0, 1, 1), (0, 1, 1), (1, 2, 2)]
 LINE3 = [(0, 0, 0)] + [(i // 3, i // 2, i // 2) for i in range(1, 16)]
 
 
@@ -50,7 +50,8 @@ def ground(x, y, view, old):
 def backdrop(x, y, variant, old):
     c = old & 15
     if c in (9, 10):
-        # the hall's wall: large dim ashlar instead of alternating squares
-        u, v, _ = zm.course(x & 31, y & 15, 16, 8, 8)
-        return 8 if (u == 15 or v == 7) else (11 if v == 0 else 10)
+        # the hall's wall: long dim courses instead of alternating squares (the same
+        # either way up, as the wall's blocks are also placed upside down)
+        v = y & 15
+        return 8 if v in (7, 8) else (11 if v in (0, 15) else 10)
     return c
