@@ -42,11 +42,11 @@ constexpr Golden kGoldens[] = {
     {"zone0_late", 3000, "9103777c2c30147c"},
     {"zone0_fade", 3180, "fd6f8a069cae885b"},
     {"zone2_card", 4460, "bcb36df629b91016"},
-    {"zone2_play", 5000, "b1921a4ee9d26ebd"},
-    {"zone2_late", 6200, "a0518cb5d260431a"},
+    {"zone2_play", 5000, "3f80784721b88443"},
+    {"zone2_late", 6200, "f3f6d145641e557c"},
     {"zone4_card", 7650, "68fcfbc92900fbaa"},
-    {"zone4_play", 8300, "e1482bfbc3203af9"},
-    {"zone4_late", 9400, "08a04d01b45f222b"},
+    {"zone4_play", 8300, "64f9e9eb9b36bf4b"},
+    {"zone4_late", 9400, "866f715314d85f94"},
 };
 constexpr int kFrames = 10760;
 

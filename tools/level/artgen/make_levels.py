@@ -59,11 +59,16 @@ def write_lines(path, lines):
         f.write("\n  ]\n}\n")
 
 
+def palette_lines(palette):
+    """Lines 1..3 of a 64-colour palette as the palette sources write them."""
+    return [["#%02X%02X%02X" % tuple(lk.LEVELS[c] for c in rgb) for rgb in palette[16 * l:16 * l + 16]]
+            for l in (1, 2, 3)]
+
+
 def write_palette(number, palette):
     """The zone's palette source (lines 1..3) in content/palettes. The first zone's is
     split into its terrain line and its background lines, which the title shares."""
-    lines = [["#%02X%02X%02X" % tuple(lk.LEVELS[c] for c in rgb) for rgb in palette[16 * l:16 * l + 16]]
-             for l in (1, 2, 3)]
+    lines = palette_lines(palette)
     folder = os.path.join(ROOT, "content", "palettes")
     if number != 0:
         write_lines(os.path.join(folder, f"zone{number}.json"), lines)
@@ -119,6 +124,9 @@ def main():
     title_card.write()
     for n, z in others.build_all():
         write_zone(n, z["zone"], z["palette"], z["blocks"], z["acts"], z["backgrounds"], z.get("extra"))
+        if z.get("alt_palette"):
+            name, palette = z["alt_palette"]
+            write_lines(os.path.join(ROOT, "content", "palettes", name + ".json"), palette_lines(palette))
 
 
 if __name__ == "__main__":

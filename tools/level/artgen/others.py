@@ -1,20 +1,30 @@
-"""Zones 1..5: simple terrain kits of their own (a surface layer over a periodic fill),
-palettes, backgrounds and first layouts at their fixed sizes, with ground under every
-start position."""
+"""Zones 1..5: terrain kits of their own (a surface layer over a periodic fill),
+backgrounds and first layouts at their fixed sizes, with ground under every start
+position. The plain materials here decide the shapes, the chunks and which blocks are
+alike; each zone's look (its palette and the materials its kit is finally drawn with)
+is in zoneN_*.py, applied by zone_repaint."""
 
 import math
 
 import levelkit as lk
 import meadow
 import terrain
+import zone1_ember
+import zone2_neon
+import zone3_aqueduct
+import zone4_skyway
+import zone5_foundry
+import zone_repaint
 
-
-def ramp(c, *levels):
-    pass
+# Each zone's own look: its palette lines and the painters its finished kit is drawn
+# with (see zone_repaint), and the act palettes some zones have besides.
+LOOKS = {1: zone1_ember, 2: zone2_neon, 3: zone3_aqueduct, 4: zone4_skyway, 5: zone5_foundry}
+ALT_LINES = {1: ("zone1_act3", zone1_ember.LINE1_NIGHT, zone1_ember.LINE2_NIGHT),
+             5: ("zone5_act1", zone5_foundry.LINE1_HOT, zone5_foundry.LINE2_HOT)}
 
 
 class Style:
-    """A zone's look: palette lines 1..3 and the painters that use them."""
+    """A zone's plain materials: palette lines 1..3 and the painters that use them."""
 
     def __init__(self, name, lines, top, fill, bg):
         self.name = name
@@ -298,8 +308,17 @@ def build_zone(number, style, blocks, acts, bgs):
         if number == 5 and n == 1:
             # act 2 plays the far end of act 1's level with a list of its own
             extra["act2"] = [o for o in place_rings(c, 2) if o["x"] >= 8192]
-    return {"zone": zone, "palette": style.palette(), "blocks": blocks, "acts": out,
-            "backgrounds": backgrounds, "extra": extra}
+    look = LOOKS[number]
+    variants = {zone.by_key[("bg", style.name, v)]: v for v in range(3) if ("bg", style.name, v) in zone.by_key}
+    bad = zone_repaint.repaint(zone, look.ground, look.backdrop, variants)
+    print(f"zone {number}: {bad} pixels drawn unlike their material where blocks are shared")
+    final = Style(style.name, [list(look.LINE1), list(look.LINE2), list(look.LINE3)], None, None, None)
+    alt = None
+    if number in ALT_LINES:
+        name, l1, l2 = ALT_LINES[number]
+        alt = (name, Style(style.name, [list(l1), list(l2), list(look.LINE3)], None, None, None).palette())
+    return {"zone": zone, "palette": final.palette(), "blocks": blocks, "acts": out,
+            "backgrounds": backgrounds, "extra": extra, "alt_palette": alt}
 
 
 F, R, S, W = "f", "r", "s", "w"
