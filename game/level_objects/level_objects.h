@@ -11,3 +11,5 @@ void Crab_Main(ObjectSlot* slot);
 // The crab's pose for a floor angle: 0 on level ground (angles 0xFB..0x05), else 1 or 2
 // by the slope's side and the crab's facing (status bit 0).
 uint8_t Crab_Slope(uint8_t angle, bool facing_left);
+// Id 64: the beetle, which crawls to an edge, pauses and turns, puffing smoke.
+void Beetle_Main(ObjectSlot* slot);
