@@ -31,6 +31,7 @@ constexpr KindBinding kKindBindings[] = {
     {kObjIdGameOver, GameOver_Main},
     {kObjIdCrab, Crab_Main},
     {kObjIdBeetle, Beetle_Main},
+    {kObjIdFish, Fish_Main},
 };
 
 template <std::size_t N> constexpr bool EveryIdBoundOnce(const KindBinding (&bindings)[N]) {

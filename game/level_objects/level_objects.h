@@ -13,3 +13,5 @@ void Crab_Main(ObjectSlot* slot);
 uint8_t Crab_Slope(uint8_t angle, bool facing_left);
 // Id 64: the beetle, which crawls to an edge, pauses and turns, puffing smoke.
 void Beetle_Main(ObjectSlot* slot);
+// Id 43: the fish, which leaps out of its home position and falls back, for ever.
+void Fish_Main(ObjectSlot* slot);
