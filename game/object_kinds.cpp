@@ -32,6 +32,8 @@ constexpr KindBinding kKindBindings[] = {
     {kObjIdCrab, Crab_Main},
     {kObjIdBeetle, Beetle_Main},
     {kObjIdFish, Fish_Main},
+    {kObjIdBee, Bee_Main},
+    {kObjIdMissile, Missile_Main},
 };
 
 template <std::size_t N> constexpr bool EveryIdBoundOnce(const KindBinding (&bindings)[N]) {

@@ -15,3 +15,22 @@ uint8_t Crab_Slope(uint8_t angle, bool facing_left);
 void Beetle_Main(ObjectSlot* slot);
 // Id 43: the fish, which leaps out of its home position and falls back, for ever.
 void Fish_Main(ObjectSlot* slot);
+// Id 34: the bee, which flies back and forth and stops once a flight to fire at the player.
+void Bee_Main(ObjectSlot* slot);
+// Id 35: the missile: the bee's, which charges and then flies diagonally down, or the
+// lizard's straight one (subtype non-zero).
+void Missile_Main(ObjectSlot* slot);
+
+// How a missile leaves its shooter: offset from the shooter's position, velocity, the
+// missile's subtype (0 the bee's, non-zero straight), the frames it waits unseen before
+// appearing, and the bee that a bee missile charges in front of.
+struct MissileLaunch {
+    int16_t dx, dy;
+    int16_t x_vel, y_vel;
+    uint8_t subtype;
+    int16_t delay;
+    ObjectSlot* parent;
+};
+// Creates a missile in a free dynamic slot, facing as the shooter does (the low byte of
+// its status); null when every dynamic slot is taken.
+ObjectSlot* Missile_Fire(const ObjectSlot* shooter, const MissileLaunch& launch);
