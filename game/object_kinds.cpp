@@ -34,6 +34,7 @@ constexpr KindBinding kKindBindings[] = {
     {kObjIdFish, Fish_Main},
     {kObjIdBee, Bee_Main},
     {kObjIdMissile, Missile_Main},
+    {kObjIdLizard, Lizard_Main},
 };
 
 template <std::size_t N> constexpr bool EveryIdBoundOnce(const KindBinding (&bindings)[N]) {

@@ -34,3 +34,6 @@ struct MissileLaunch {
 // Creates a missile in a free dynamic slot, facing as the shooter does (the low byte of
 // its status); null when every dynamic slot is taken.
 ObjectSlot* Missile_Fire(const ObjectSlot* shooter, const MissileLaunch& launch);
+// Id 66: the lizard, hidden until the player comes near: the runner (subtype 0) rises and
+// runs off, the spitter (subtype 1) spits one missile and disappears.
+void Lizard_Main(ObjectSlot* slot);

@@ -11,19 +11,16 @@
 #include "game/objects/object.h"
 #include "game/objects/object_kinds.h"
 
+#include "stand_in_player.h"
 #include "support/object_fixture.h"
 
 namespace {
-
-ObjectSlot* PlacePlayer(ObjectFixture& f, int16_t x) {
-    return f.Create(kObjIdIdle, x, 100, 0, 0, 0);
-}
 
 // With the player far away: a flight starts on the first frame (leftwards when placed
 // unflipped), 127 moves of 4 px, 60 frames of hovering, then the way back.
 TEST(Bee, FliesAndHoversInTurn) {
     ObjectFixture f;
-    PlacePlayer(f, 2000);
+    PlaceStandInPlayer(f, 2000);
     ObjectSlot* bee = f.Create(kObjIdBee, 600, 100);
     const FieldTable rows = f.Run(
         190, bee, {Field::kRoutine2, Field::kXVel, Field::kXPos, Field::kAnim, Field::kStatus});
@@ -60,7 +57,7 @@ TEST(Bee, AttacksOnlyOnScreenWithin96Pixels) {
                                         << ", camera " << c.camera_x);
         ObjectFixture f;
         CameraX = c.camera_x << 16;
-        PlacePlayer(f, c.player_x);
+        PlaceStandInPlayer(f, c.player_x);
         ObjectSlot* bee = f.Create(kObjIdBee, c.bee_x, 100, 0, kRenderXFlip);
         const FieldTable rows = f.Run(80, bee, {Field::kRoutine2, Field::kXVel});
         int attack = 0;
@@ -77,7 +74,7 @@ TEST(Bee, AttacksOnlyOnScreenWithin96Pixels) {
 // during that flight although it passes the player.
 void SetUpAttack(ObjectFixture& f, ObjectSlot** bee) {
     CameraX = 128 << 16;
-    PlacePlayer(f, 450);
+    PlaceStandInPlayer(f, 450);
     *bee = f.Create(kObjIdBee, 600, 100);
 }
 
@@ -136,7 +133,7 @@ TEST(Bee, MissileWaitsChargesAndFlies) {
 
 TEST(Bee, MissileHarmfulOnlyOnceFlying) {
     ObjectFixture f;
-    PlacePlayer(f, 150);
+    PlaceStandInPlayer(f, 150);
     ObjectSlot* bee = f.Create(kObjIdBee, 300, 100);
     f.Run(74, bee, {});
     EXPECT_EQ(ObjectTable[33].touch_type, 0);
@@ -162,7 +159,7 @@ TEST(Bee, MissileGoesWithABeeDestroyedWhileCharging) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.destroyed_after);
         ObjectFixture f;
-        PlacePlayer(f, 150);
+        PlaceStandInPlayer(f, 150);
         ObjectSlot* bee = f.Create(kObjIdBee, 300, 100);
         int frame = 0;
         f.after_objects = [&] {
@@ -184,7 +181,7 @@ TEST(Bee, MissileGoesWithABeeDestroyedWhileCharging) {
 // shot comes on the frame after a slot is freed.
 TEST(Bee, ShotWaitsForAFreeSlot) {
     ObjectFixture f;
-    PlacePlayer(f, 150);
+    PlaceStandInPlayer(f, 150);
     ObjectSlot* bee = f.Create(kObjIdBee, 300, 100);
     while (f.Create(kObjIdIdle, 0, 0) != nullptr) {
     }
