@@ -6,8 +6,9 @@ shade.
 Each kind draws in the palette line its art_tile names, with the indices 0..15 of that
 line (the art_tile adds the line):
 - line 0, the hero's (content/palettes/line0.json): crab and pebble, beetle and smoke,
-  fish, hornet, gecko; the hornet's flame pieces are also the stinger's patterns, which
-  the stinger (and the spitting gecko, and the weaker spring) show through line 1;
+  fish, hornet, gecko, springs. Three kinds show such patterns through line 1: the
+  stinger (the hornet's flame pieces), the spitting gecko and the weaker spring; their
+  ramp 11, 10, 9, 12/8 is fire red in line 0 and brass and sand in the meadow's line 1;
 - line 1, the zone's ground line: the rings (indices 6, 13, 15, 12: dark brown, sand,
   gold, pale gold, kept at those indices in line 1 of every zone's palette);
 - line 2 (sky and sea): the logs (the browns at 12 and 13) and the wall pillars (slate);
@@ -178,9 +179,6 @@ def cut(frames, mirrors=False):
 
 
 # ------------------------------------------------------------------ writing
-
-PALETTES = {}
-
 
 def palette_lines():
     """Lines 0..3 of the first zone as 8-bit colours (line 0, then zone0.json's lines)."""
@@ -415,18 +413,23 @@ CRAB_ANIM = [
 
 
 def beetle_body():
-    """32 x 32, the position at (16, 26): a domed red shell split by a brass seam, a
-    brass horn curving up from the head in front (the beetle faces left)."""
-    p = [Part(Capsule(-9, -6, -12, -20, 2.2, 1.0), "brass", 0.1),
-         Part(Ellipse(-9.5, -4.5, 5.5, 4.8), "steel", 0.0, group="head"),
-         Part(Ellipse(-11.5, -5.5, 1.4, 1.6), "dark", outline=False),
-         Part(Ellipse(-11.8, -6.2, 0.6, 0.6), "glint", outline=False),
-         Part(Box(2.5, 3.5, 11.0, 3.0, 1.5, 1.5), "steel", 0.0),
-         Part(Ellipse(3.0, -7.0, 12.5, 11.0), "enamel", 0.1, group="shell"),
-         Part(Clip(Ellipse(3.0, -7.0, 12.5, 11.0), lambda x, y: abs(x - 3.5 + (y + 7) * 0.25) < 0.8),
+    """32 x 32, the position at (16, 26): a long red shell with a brass seam and rivets
+    over a steel underside, a brass horn sweeping up and forward from the head and a
+    short one behind it (the beetle faces left)."""
+    shell = Ellipse(4.0, -4.5, 11.5, 9.0, -6)
+    p = [Part(Capsule(-9.0, -4.5, -12.5, -11.0, 2.4, 1.8), "brass", 0.1, group="horn"),
+         Part(Capsule(-12.5, -11.0, -10.5, -18.5, 1.8, 0.7), "brass", 0.1, group="horn"),
+         Part(Capsule(-3.5, -9.0, -6.0, -15.0, 1.6, 0.6), "brass", 0.1, group="horn2"),
+         Part(Box(3.0, 3.0, 11.0, 2.8, 1.5, 1.5), "steel", 0.0),
+         Part(Ellipse(-3.0, -3.5, 5.5, 5.5), "enamel", -0.1, group="thorax"),
+         Part(Ellipse(-9.0, -1.0, 4.6, 4.0), "steel", 0.0, group="head"),
+         Part(Ellipse(-10.8, -1.8, 1.4, 1.6), "dark", outline=False),
+         Part(Ellipse(-11.1, -2.5, 0.6, 0.6), "glint", outline=False),
+         Part(shell, "enamel", 0.1, group="shell"),
+         Part(Clip(shell, lambda x, y: abs(y + 4.5 - (x - 4.0) * 0.1 + 0.0) < 0.7 and x > -5.0),
               "brass", 0.0, group="seam"),
-         Part(Ellipse(8.5, -13.0, 1.1, 1.1), "brass", 0.3, outline=False),
-         Part(Ellipse(-1.5, -13.5, 1.1, 1.1), "brass", 0.3, outline=False)]
+         Part(Ellipse(10.0, -9.5, 1.1, 1.1), "brass", 0.3, outline=False),
+         Part(Ellipse(3.0, -10.5, 1.1, 1.1), "brass", 0.3, outline=False)]
     return draw(p, 32, 32, 16, 26, LINE0)
 
 
@@ -473,26 +476,34 @@ BEETLE_ANIM = [
 
 
 def fish_frame(open_jaw):
-    """32 x 32, centred: a fish leaping head up, an orange body with a cream belly, red
-    fins spread to the sides, a steel jaw that snaps open."""
-    jaw = 0.35 if open_jaw else 0.0
-    p = [Part(Capsule(0, 8, 0, 15.5, 3.0, 1.2), "enamel"),
-         Part(Ellipse(-5.5, 15.0, 4.0, 2.0, 35), "enamel"),
-         Part(Ellipse(5.5, 15.0, 4.0, 2.0, -35), "enamel"),
-         Part(Ellipse(-11.5, 2.0, 4.2, 2.2, -35), "enamel"),
-         Part(Ellipse(11.5, 2.0, 4.2, 2.2, 35), "enamel"),
-         Part(Ellipse(0, 0, 9.0, 13.0), "amber", 0.1, group="body"),
-         Part(Clip(Ellipse(0, 0, 9.0, 13.0), lambda x, y: x > 2.5 - y * 0.1), "cream", 0.0, group="body"),
-         Part(Ellipse(-3.8, -6.0, 2.4, 2.6), "cream", 0.2),
-         Part(Ellipse(-3.6, -5.6, 1.2, 1.5), "dark", outline=False),
-         Part(Ellipse(-4.2, -6.4, 0.5, 0.5), "glint", outline=False)]
+    """32 x 32, centred: a fish leaping head up, an amber body banded in red with a cream
+    belly, a forked tail, red fins, a jaw that snaps open."""
+    p = [Part(Capsule(0, 8, 0, 13.0, 3.0, 1.6), "enamel"),
+         Part(Ellipse(-4.5, 14.2, 4.2, 1.8, 40), "enamel"),
+         Part(Ellipse(4.5, 14.2, 4.2, 1.8, -40), "enamel"),
+         Part(Ellipse(-9.5, 2.5, 3.6, 2.0, 40), "enamel"),
+         Part(Ellipse(9.5, 2.5, 3.6, 2.0, -40), "enamel"),
+         Part(Ellipse(-7.0, -2.0, 2.0, 5.5, 12), "enamel"),
+         Part(Ellipse(0, -0.5, 7.5, 12.5), "amber", 0.1, stripes=(90, [-5.0, 0.5, 5.5], 0, -0.5),
+              group="body"),
+         Part(Clip(Ellipse(0, -0.5, 7.5, 12.5), lambda x, y: x > 3.5 - y * 0.08), "cream", 0.0,
+              group="body"),
+         Part(Ellipse(-2.8, -6.5, 2.6, 2.6), "cream", 0.2),
+         Part(Ellipse(-2.6, -6.2, 1.3, 1.6), "dark", outline=False),
+         Part(Ellipse(-3.2, -7.0, 0.5, 0.5), "glint", outline=False)]
     if open_jaw:
-        p.append(Part(Ellipse(0, -10.5 - jaw, 4.2, 2.8), "maw", outline=False))
-        p.append(Part(Capsule(-2.5, -12.5, -1.5, -10.0, 0.7), "steel", outline=False))
-        p.append(Part(Capsule(2.5, -12.5, 1.5, -10.0, 0.7), "steel", outline=False))
+        p.append(Part(Ellipse(0, -11.0, 4.0, 2.6), "maw", outline=False))
+        p.append(Part(Capsule(-2.3, -12.8, -1.4, -10.2, 0.7), "steel", outline=False))
+        p.append(Part(Capsule(2.3, -12.8, 1.4, -10.2, 0.7), "steel", outline=False))
     else:
-        p.append(Part(Capsule(-4, -12.5, 4, -12.5, 0.6), "dark", outline=False))
-    return draw(p, 32, 32, 16, 16, LINE0)
+        p.append(Part(Capsule(-3.5, -11.5, 3.5, -11.5, 0.5), "dark", outline=False))
+    mats = dict(LINE0)
+    mats["amber"] = LINE0["enamel"]  # the bands (the rasteriser's stripe material)
+    mats["scale"] = LINE0["amber"]
+    for part in p:
+        if part.material == "amber":
+            part.material = "scale"
+    return draw(p, 32, 32, 16, 16, mats)
 
 
 def fish():
@@ -526,7 +537,7 @@ def hornet_body(wings, firing):
                           ax + 8.8 * math.cos(math.radians(curl + 15)), ay + 8.5 * math.sin(math.radians(curl + 15)) - 0.5,
                           1.4, 0.5), "steel"))
     p.append(Part(abdomen, "brass", 0.1, stripes=(curl, [-1.5, 2.5], ax, ay), group="abdomen"))
-    p.append(Part(Ellipse(-3.0, 0.5, 5.0, 4.5), "amber", 0.1, group="thorax"))
+    p.append(Part(Ellipse(-3.0, 0.5, 5.0, 4.5), "plate", 0.1, group="thorax"))
     p.append(Part(Ellipse(-9.0, -0.5, 4.5, 4.2), "enamel", 0.15, group="head"))
     p.append(Part(Ellipse(-10.5, -1.0, 1.6, 1.9), "dark", outline=False))
     p.append(Part(Ellipse(-11.0, -1.8, 0.6, 0.6), "glint", outline=False))
@@ -534,8 +545,9 @@ def hornet_body(wings, firing):
     p.append(Part(Capsule(-4.0, 4.0, -6.0, 8.5, 0.9), "steel"))
     p.append(Part(Capsule(-1.0, 4.5, -1.5, 9.0, 0.9), "steel"))
     mats = dict(LINE0)
-    mats["amber"] = [14, 14, 14, 14]  # the abdomen's bands
+    mats["amber"] = [14, 14, 14, 14]  # the abdomen's bands (the rasteriser's stripe material)
     mats["brass"] = [11, 13, 12, 12]
+    mats["plate"] = LINE0["amber"]
     return draw(p, 32, 24, 16, 12, mats)
 
 
@@ -585,7 +597,8 @@ MISSILE_ANIM = [
 
 def gecko_parts(pose):
     """A gecko facing left: head, body, four legs and a curling tail. pose: dict of
-    rise (how far out of the ground, 0..1), run phase, mouth open, body on the ground."""
+    the head's and the body's centres, the body's and head's tilt, the tail's points, the
+    legs' run phase (no legs without one) and an open mouth."""
     p = []
     run = pose.get("run")
     mouth = pose.get("mouth", False)
@@ -596,21 +609,23 @@ def gecko_parts(pose):
     for a, b in zip(tail, tail[1:]):
         p.append(Part(Capsule(a[0], a[1], b[0], b[1], 2.4 - 0.7 * tail.index(a), 1.2), "hide", 0.0, group="tail"))
     if run is not None:
-        for k, (lx, back) in enumerate(((bx - 5, 1), (bx + 5, 0))):
+        for k, lx in enumerate((bx - 5, bx + 5)):
             sw = math.sin(run + k * math.pi) * 4.0
             p.append(Part(Capsule(lx, by + 2, lx + sw, by + 7.5, 1.4), "hide", -0.2))
             p.append(Part(Ellipse(lx + sw - 1, by + 7.8, 2.0, 1.0), "belly", -0.2))
     p.append(Part(Ellipse(bx, by, 8.0, 4.6, pose.get("tilt", 0)), "hide", 0.1, group="body"))
     p.append(Part(Clip(Ellipse(bx, by, 8.0, 4.6, pose.get("tilt", 0)), lambda x, y: y > by + 2.0), "belly", 0.0, group="body"))
-    p.append(Part(Ellipse(hx, hy, 6.0, 4.4, pose.get("head_tilt", 0)), "hide", 0.15, group="head"))
+    tilt = pose.get("head_tilt", 0)
+    p.append(Part(Ellipse(hx + 0.5, hy, 4.6, 4.0, tilt), "hide", 0.15, group="head"))
+    p.append(Part(Ellipse(hx - 3.5, hy + 0.8, 4.2, 2.7, tilt - 8), "hide", 0.15, group="head"))
     if mouth:
-        p.append(Part(Ellipse(hx - 4.0, hy + 2.0, 3.0, 1.8), "dark", outline=False))
+        p.append(Part(Ellipse(hx - 5.0, hy + 2.4, 2.6, 1.6), "maw", outline=False))
     else:
-        p.append(Part(Capsule(hx - 5.5, hy + 1.6, hx - 1.0, hy + 2.2, 0.5), "dark", outline=False))
-    p.append(Part(Ellipse(hx - 1.0, hy - 2.8, 2.2, 2.2), "eye_g", 0.3))
-    p.append(Part(Ellipse(hx - 1.4, hy - 2.8, 1.0, 1.3), "dark", outline=False))
+        p.append(Part(Capsule(hx - 7.0, hy + 2.0, hx - 2.0, hy + 2.4, 0.5), "dark", outline=False))
+    p.append(Part(Ellipse(hx + 0.5, hy - 3.0, 2.3, 2.1), "eye_g", 0.3))
+    p.append(Part(Ellipse(hx + 0.0, hy - 3.0, 1.0, 1.3), "dark", outline=False))
     if run is not None:
-        for k, (lx, back) in enumerate(((bx - 6, 0), (bx + 4, 1))):
+        for k, lx in enumerate((bx - 6, bx + 4)):
             sw = math.sin(run + k * math.pi + 1.0) * 4.0
             p.append(Part(Capsule(lx, by + 2.5, lx - sw, by + 7.5, 1.5), "hide", 0.05))
             p.append(Part(Ellipse(lx - sw - 1, by + 7.8, 2.2, 1.1), "belly", 0.05))
@@ -632,9 +647,9 @@ def gecko():
     # out; 5 it is out, about to drop; 6, 7 running; 8, 9 running with the mouth open.
     hole = [(12, 24), (16, 26), (18, 28)]
     poses = [
-        {"head": (-2.0, 15.0), "body": (6.0, 24.0), "tail": hole},
-        {"head": (-2.0, 10.0), "body": (5.0, 20.0), "head_tilt": -10, "tail": hole},
-        {"head": (-2.5, 9.5), "body": (5.0, 20.0), "head_tilt": -10, "tail": hole, "mouth": True},
+        {"head": (5.8, 15.0), "body": (12.0, 24.0), "tail": hole},
+        {"head": (5.8, 10.0), "body": (12.0, 23.0), "tail": hole},
+        {"head": (5.8, 9.5), "body": (12.0, 23.0), "tail": hole, "mouth": True},
         {"head": (-5.0, 4.0), "body": (1.0, 12.0), "tilt": -45, "tail": [(5, 18), (7, 22), (8, 26)]},
         {"head": (-7.0, 0.0), "body": (1.0, 7.0), "tilt": -25, "tail": [(8, 10), (12, 13), (14, 18)],
          "run": 0.3},
@@ -859,6 +874,9 @@ def main(folder, docs=None):
           "flame patterns (ArtList4_5Art), drawn through palette line 1.", MISSILE_ANIM)
     other = scenery(folder)
     counts = {s.name: s.count for s in made}
+    pictures = {s.name: (s.frames, s.line) for s in made}
+    pictures.update({"rock": (other["rock"], 3), "wall_pillar": (other["wall_pillar"], 2),
+                     "springs": (other["springs"], 0)})
     if docs:
         for s in made:
             review(os.path.join(docs, f"{s.name}_frames.png"), s.frames, lines[s.line])
@@ -869,10 +887,10 @@ def main(folder, docs=None):
         review(os.path.join(docs, "gecko_spitter_frames.png"), made[-1].frames, lines[1])
         review(os.path.join(docs, "stinger_frames.png"),
                [(flame(k), 8, 8) for k in (2, 3, 0, 1)], lines[1])
-    return counts
+    return counts, pictures
 
 
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content", "art")
-    counts = main(out, sys.argv[2] if len(sys.argv) > 2 else None)
+    counts, _ = main(out, sys.argv[2] if len(sys.argv) > 2 else None)
     print("patterns:", counts)
