@@ -45,8 +45,6 @@ enum : uint8_t { kAnimPaused = 0, kAnimCrawl = 1, kAnimSmoke = 2 };
 
 constexpr int16_t kPauseFrames = 59; // 60 frames
 constexpr int16_t kCrawlSpeed = 0x100;
-constexpr int16_t kMaxRise = -8;
-constexpr int16_t kMaxDrop = 11;
 constexpr int8_t kSmokeEvery = 15; // a puff every 16 frames of crawling
 
 void Beetle_Pause(ObjectSlot* slot) {
@@ -76,7 +74,7 @@ void Beetle_PuffSmoke(const ObjectSlot* beetle) {
 void Beetle_Crawl(ObjectSlot* slot) {
     Obj_Move(slot);
     const int16_t d = Obj_FloorDistance(slot, slot->x_pos());
-    if (d < kMaxRise || d > kMaxDrop) {
+    if (!Enemy_CanFollowFloor(d)) {
         Beetle_Pause(slot);
         return;
     }

@@ -63,8 +63,6 @@ constexpr int16_t kStopFrames = 59;  // 60 frames standing
 constexpr int16_t kWalkFrames = 127; // 128 frames walking
 constexpr int16_t kWalkSpeed = 0x80;
 constexpr int16_t kLookAhead = 16;
-constexpr int16_t kMaxRise = -8; // a step up more than this ends the walk
-constexpr int16_t kMaxDrop = 11; // so does a drop more than this
 constexpr int16_t kPebbleOffset = 16;
 constexpr int16_t kPebbleXVel = 0x100;
 constexpr int16_t kPebbleYVel = -0x400;
@@ -116,7 +114,7 @@ void Crab_FollowFloor(ObjectSlot* slot) {
 bool Crab_GroundAheadWalkable(const ObjectSlot* slot) {
     const int16_t ahead = FacingLeft(slot) ? -kLookAhead : kLookAhead;
     const int16_t d = Obj_FloorDistance(slot, int16_t(slot->x_pos() + ahead));
-    return d >= kMaxRise && d <= kMaxDrop;
+    return Enemy_CanFollowFloor(d);
 }
 
 void Crab_Stand(ObjectSlot* slot) {

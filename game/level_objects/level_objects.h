@@ -6,6 +6,12 @@
 
 struct ObjectSlot;
 
+// Whether the walking enemies (crab, beetle, lizard) can follow the floor at a measured
+// distance: a rise of up to 8 px or a drop of up to 11; more ends a walk or a crawl.
+constexpr bool Enemy_CanFollowFloor(int16_t floor_distance) {
+    return floor_distance >= -8 && floor_distance <= 11;
+}
+
 // Id 31: the crab, which walks and throws pebbles; its pebbles run the same routine.
 void Crab_Main(ObjectSlot* slot);
 // The crab's pose for a floor angle: 0 on level ground (angles 0xFB..0x05), else 1 or 2

@@ -55,8 +55,6 @@ constexpr uint8_t kFrameSpit = 2;
 
 constexpr int kWakeReach = 128; // horizontal distance to the player
 constexpr int16_t kRunSpeed = 0x200;
-constexpr int16_t kMaxRise = -8;
-constexpr int16_t kMaxDrop = 11;
 constexpr int16_t kSpitX = 20, kSpitY = -8;
 constexpr int16_t kSpitSpeed = 0x200;
 
@@ -107,7 +105,7 @@ void Lizard_Rise(ObjectSlot* slot) {
 void Lizard_Run(ObjectSlot* slot) {
     Obj_Move(slot);
     const int16_t d = Obj_FloorDistance(slot, slot->x_pos());
-    if (d < kMaxRise || d > kMaxDrop)
+    if (!Enemy_CanFollowFloor(d))
         slot->routine2 = kRunOff;
     else
         slot->set_y_pos(int16_t(slot->y_pos() + d));

@@ -11,7 +11,7 @@
 #include "game/objects/object.h"
 #include "game/objects/object_kinds.h"
 
-#include "stand_in_player.h"
+#include "enemy_test_support.h"
 #include "support/object_fixture.h"
 
 namespace {
@@ -125,10 +125,7 @@ TEST(Bee, MissileWaitsChargesAndFlies) {
                            {at(123), {kObjIdMissile, 4, 3, 424, 224, 0x84}},
                            {at(124), {0, 0, 0, 0, 0, 0}},
                        });
-    int missiles = 0;
-    for (const ObjectSlot& s : ObjectTable)
-        if (s.id == kObjIdMissile) ++missiles;
-    EXPECT_EQ(missiles, 0);
+    EXPECT_EQ(CountObjects(kObjIdMissile), 0);
 }
 
 TEST(Bee, MissileHarmfulOnlyOnceFlying) {

@@ -9,7 +9,7 @@
 #include "game/objects/object.h"
 #include "game/objects/object_kinds.h"
 
-#include "stand_in_player.h"
+#include "enemy_test_support.h"
 #include "support/object_fixture.h"
 
 namespace {
@@ -24,6 +24,13 @@ const char* const kLedge = R"(
 
 constexpr int16_t kLizardX = 200;
 constexpr int16_t kLizardY = 47; // feet (y + 16) on the last free row
+
+// A spitter at (200, 47) with the player 100 px to its right.
+ObjectSlot* PlaceSpitter(ObjectFixture& f) {
+    if (!f.LoadText(kLedge)) return nullptr;
+    PlaceStandInPlayer(f, kLizardX + 100);
+    return f.Create(kObjIdLizard, kLizardX, kLizardY, 1);
+}
 
 TEST(Lizard, WakesWithinBut128Pixels) {
     struct Case {
@@ -109,9 +116,8 @@ TEST(Lizard, RunnerRunsOnPastALedge) {
 // entry stays marked as loaded.
 TEST(Lizard, SpitterSpitsOnceAndGoes) {
     ObjectFixture f;
-    ASSERT_TRUE(f.LoadText(kLedge));
-    PlaceStandInPlayer(f, kLizardX + 100);
-    ObjectSlot* lizard = f.Create(kObjIdLizard, kLizardX, kLizardY, 1);
+    ObjectSlot* lizard = PlaceSpitter(f);
+    ASSERT_NE(lizard, nullptr);
     lizard->respawn_index = 5;
     RespawnTable[5] = 0x80;
     const FieldTable rows =
@@ -130,9 +136,8 @@ TEST(Lizard, SpitterSpitsOnceAndGoes) {
 
 TEST(Lizard, SpitterTouchableFromFrame1AndSpitsOnRun62) {
     ObjectFixture f;
-    ASSERT_TRUE(f.LoadText(kLedge));
-    PlaceStandInPlayer(f, kLizardX + 100);
-    ObjectSlot* lizard = f.Create(kObjIdLizard, kLizardX, kLizardY, 1);
+    ObjectSlot* lizard = PlaceSpitter(f);
+    ASSERT_NE(lizard, nullptr);
     f.Run(1, lizard, {});
     EXPECT_EQ(lizard->art_tile, 0x249B);
     f.Run(20, lizard, {});
@@ -144,19 +149,15 @@ TEST(Lizard, SpitterTouchableFromFrame1AndSpitsOnRun62) {
     f.Run(1, lizard, {});
     EXPECT_EQ(ObjectTable[33].id, kObjIdMissile);
     f.Run(79, lizard, {});
-    int missiles = 0;
-    for (const ObjectSlot& s : ObjectTable)
-        if (s.id == kObjIdMissile) ++missiles;
-    EXPECT_EQ(missiles, 1);
+    EXPECT_EQ(CountObjects(kObjIdMissile), 1);
 }
 
 // The straight missile: 20 px in front of the spitter and 8 px up, harmful from its first
 // run, flying 2 px a frame; it is culled at x 406 (run 155) and deleted on the next run.
 TEST(Lizard, StraightMissileFliesUntilItLeavesTheScreen) {
     ObjectFixture f;
-    ASSERT_TRUE(f.LoadText(kLedge));
-    PlaceStandInPlayer(f, kLizardX + 100);
-    ObjectSlot* lizard = f.Create(kObjIdLizard, kLizardX, kLizardY, 1);
+    ObjectSlot* lizard = PlaceSpitter(f);
+    ASSERT_NE(lizard, nullptr);
     f.Run(61, lizard, {});
     const ObjectSlot* missile = &ObjectTable[33];
     const FieldTable rows = f.Run(
