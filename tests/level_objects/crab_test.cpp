@@ -130,6 +130,33 @@ TEST(Crab, PebbleIsHarmfulAndMirrorsTheLeftOne) {
     EXPECT_EQ(left.anim, 7);
 }
 
+// On the lower half of a gentle slope (angle 0xF0) the crab takes the sloped poses by its
+// facing: a walk's first frame uses the facing it had before turning, the next floor
+// check the new one. Up the slope, the upper half 16 px ahead lies 9 px higher (more than
+// 8): the walk ends on its fourth frame. Down on level ground the angle is 0xFF, the
+// level pose.
+TEST(Crab, PosesFollowTheSlopeAndTheFacing) {
+    ObjectFixture f;
+    ASSERT_TRUE(f.LoadText(R"(
+................
+................
+................
+....()######....
+################)"));
+    ObjectSlot* crab = f.Create(kObjIdCrab, 72, 20, 0, kRenderXFlip);
+    const FieldTable rows = f.Run(
+        105, crab, {Field::kRoutine2, Field::kAnim, Field::kAngle, Field::kXPos, Field::kYPos});
+    ExpectFrames(rows, {
+                           {16, {2, 5, 0xF0, 72, 42}},
+                           {17, {2, 4, 0xF0, 72, 42}},
+                           {19, {2, 4, 0xF0, 73, 42}},
+                           {20, {0, 1, 0xF0, 74, 42}},
+                           {80, {2, 4, 0xF0, 74, 42}},
+                           {81, {2, 5, 0xF0, 73, 42}},
+                           {105, {2, 3, 0xFF, 61, 47}},
+                       });
+}
+
 // Walking right from x 100 (placed facing left), the look-ahead on every second walking
 // frame meets column 8 (x 128) first on the 24th: a pit or a wall there ends the walk; a
 // half-block step (8 px up) does not, and the crab climbs it.
