@@ -8,6 +8,7 @@
 #include "vdp/caches.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -47,25 +48,40 @@ PlaneCache Planes[2]; // A, B
 
 constexpr uint64_t kEachByte = 0x0101010101010101;
 
-// A pattern row's four bytes (b0 lowest) as eight pixel bytes: b0's high nibble first.
-uint64_t DecodeRow(uint32_t row) {
-    uint64_t x = row;
-    x = (x | x << 16) & 0x0000FFFF0000FFFF;
-    x = (x | x << 8) & 0x00FF00FF00FF00FF; // byte i of the row in byte 2i
-    return ((x >> 4) & 0x000F000F000F000F) | ((x & 0x000F000F000F000F) << 8);
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Words2 = uint64_t __attribute__((vector_size(16)));
+
+// Sixteen pattern bytes (four rows) as 32 pixel bytes: each byte's high nibble, then its low.
+void DecodeRows4(const uint8_t* in, uint8_t* out) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, in, sizeof bytes);
+    const Bytes16 high = reinterpret_cast<Bytes16>(reinterpret_cast<Words2>(bytes) >> 4) & 0x0F;
+    const Bytes16 low = bytes & 0x0F;
+#if defined(__clang__)
+    const Bytes16 first =
+        __builtin_shufflevector(high, low, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const Bytes16 second = __builtin_shufflevector(high, low, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28,
+                                                   13, 29, 14, 30, 15, 31);
+#else
+    const Bytes16 first = __builtin_shuffle(
+        high, low, Bytes16{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23});
+    const Bytes16 second = __builtin_shuffle(
+        high, low, Bytes16{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31});
+#endif
+    std::memcpy(out, &first, sizeof first);
+    std::memcpy(out + 16, &second, sizeof second);
 }
 
 // Decodes pattern n; true when any of its rows differs from what was decoded before.
 bool DecodePattern(uint32_t n) {
-    uint64_t differs = 0;
-    for (uint32_t r = 0; r < 8; ++r) {
-        uint32_t row;
-        std::memcpy(&row, &Vdp.vram[n * 32 + r * 4], sizeof row);
-        const uint64_t decoded = DecodeRow(row);
-        differs |= decoded ^ DecodedRows[n * 8 + r];
-        DecodedRows[n * 8 + r] = decoded;
-    }
-    return differs != 0;
+    static_assert(std::endian::native == std::endian::little,
+                  "a row's leftmost pixel goes in its word's lowest byte");
+    uint64_t decoded[8];
+    DecodeRows4(&Vdp.vram[n * 32], reinterpret_cast<uint8_t*>(decoded));
+    DecodeRows4(&Vdp.vram[n * 32 + 16], reinterpret_cast<uint8_t*>(decoded + 4));
+    const bool differs = std::memcmp(decoded, &DecodedRows[n * 8], sizeof decoded) != 0;
+    std::memcpy(&DecodedRows[n * 8], decoded, sizeof decoded);
+    return differs;
 }
 
 uint16_t Read16(const uint8_t* p) {
@@ -155,9 +171,15 @@ void SyncPlane(PlaneCache& plane, uint32_t base) {
         }
     }
     // Cells that show a changed pattern (the ones just redrawn among them, harmlessly).
+    // A cell's column and row come from its number without a division when the width is a
+    // power of two, as the game's is.
+    const bool power_of_two = (width & (width - 1)) == 0;
+    const auto width_shift = static_cast<unsigned>(__builtin_ctz(width));
     for (uint32_t k = 0; k < ChangedCount; ++k)
-        for (uint16_t i = plane.first_user[ChangedList[k]]; i != kNoCell; i = plane.next_user[i])
-            DrawCell(plane, i % width, i / width, plane.words[i]);
+        for (uint16_t i = plane.first_user[ChangedList[k]]; i != kNoCell; i = plane.next_user[i]) {
+            const uint32_t r = power_of_two ? i >> width_shift : i / width;
+            DrawCell(plane, i - r * width, r, plane.words[i]);
+        }
 }
 
 PlanePicture Picture(const PlaneCache& plane) {

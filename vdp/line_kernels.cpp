@@ -3,6 +3,7 @@
 // x86-64 processor, and are only entered after the processor has said it has them.
 #include "vdp/line_kernels.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -147,25 +148,36 @@ __attribute__((target("avx2"))) void ConvertAvx2(const uint8_t* in, uint32_t* ou
 }
 
 // The whole table lies in four registers: one two-register permute picks from colours 0-31,
-// another from 32-63, and bit 5 of the index chooses between them.
-__attribute__((target("avx512f"))) void ConvertAvx512(const uint8_t* in, uint32_t* out, int count) {
-    const __m512i c0 = _mm512_load_si512(Colours);
-    const __m512i c1 = _mm512_load_si512(Colours + 16);
-    const __m512i c2 = _mm512_load_si512(Colours + 32);
-    const __m512i c3 = _mm512_load_si512(Colours + 48);
-    const __m512i upper_half = _mm512_set1_epi32(32);
-    int x = 0;
-    for (; x + 16 <= count; x += 16) {
-        // The zero-masked form: GCC 12's plain widening trips -Wmaybe-uninitialized.
-        const __m512i index = _mm512_maskz_cvtepu8_epi32(
-            0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)));
-        const __m512i low = _mm512_permutex2var_epi32(c0, index, c1);
-        const __m512i high = _mm512_permutex2var_epi32(c2, index, c3);
-        const __mmask16 upper = _mm512_test_epi32_mask(index, upper_half);
-        _mm512_storeu_si512(out + x, _mm512_mask_blend_epi32(upper, low, high));
-    }
-    ConvertScalar(in + x, out + x, count - x);
+// another from 32-63, and bit 5 of the index chooses between them. Frame rows are not
+// 64-byte aligned, so the words up to the first boundary and those after the last are
+// written with masked stores and every other store is aligned (one cache line each).
+#define ZORVAN_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl")))
+
+// The colours of the indices in the given lanes of in (the other lanes 0).
+ZORVAN_AVX512 inline __m512i ConvertLanes(const __m512i (&table)[4], const uint8_t* in,
+                                          __mmask16 lanes) {
+    const __m512i index = _mm512_maskz_cvtepu8_epi32(lanes, _mm_maskz_loadu_epi8(lanes, in));
+    const __m512i low = _mm512_permutex2var_epi32(table[0], index, table[1]);
+    const __m512i high = _mm512_permutex2var_epi32(table[2], index, table[3]);
+    const __mmask16 upper = _mm512_test_epi32_mask(index, _mm512_set1_epi32(32));
+    return _mm512_mask_blend_epi32(upper, low, high);
 }
+
+ZORVAN_AVX512 void ConvertAvx512(const uint8_t* in, uint32_t* out, int count) {
+    const __m512i table[4] = {_mm512_load_si512(Colours), _mm512_load_si512(Colours + 16),
+                              _mm512_load_si512(Colours + 32), _mm512_load_si512(Colours + 48)};
+    const auto lanes_of = [](int n) { return static_cast<__mmask16>((1u << n) - 1); };
+    const int misaligned = static_cast<int>(reinterpret_cast<uintptr_t>(out) % 64 / 4);
+    int x = std::min(count, (16 - misaligned) % 16);
+    if (x > 0) _mm512_mask_storeu_epi32(out, lanes_of(x), ConvertLanes(table, in, lanes_of(x)));
+    for (; x + 16 <= count; x += 16)
+        _mm512_store_si512(out + x, ConvertLanes(table, in + x, 0xFFFF));
+    if (x < count) {
+        const __mmask16 lanes = lanes_of(count - x);
+        _mm512_mask_storeu_epi32(out + x, lanes, ConvertLanes(table, in + x, lanes));
+    }
+}
+#undef ZORVAN_AVX512
 #endif
 } // namespace
 
@@ -176,7 +188,8 @@ bool KernelPath_Available(KernelPath path) {
     case KernelPath::kSse2: return __builtin_cpu_supports("sse2");
     case KernelPath::kAvx2: return __builtin_cpu_supports("avx2");
     case KernelPath::kAvx512:
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vl");
 #else
     default: return false;
 #endif

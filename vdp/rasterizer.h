@@ -31,5 +31,6 @@ void VDP_RenderPlaneLine(uint8_t* colour_row, uint8_t* priority_row, const uint8
                          uint16_t h, uint16_t v);
 
 // Draws the part of one sprite entry (in VRAM) that lies on screen line y, into the same
-// kind of line as VDP_RenderPlaneLine.
+// kind of line as VDP_RenderPlaneLine. Its patterns come from the decoded rows, which are
+// current while VDP_RasterizeFrame runs.
 void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* entry, int y);

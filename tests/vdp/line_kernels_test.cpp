@@ -34,14 +34,19 @@ TEST_P(KernelPathTest, GivesTheScalarWords) {
             std::vector<uint8_t> in(static_cast<size_t>(count));
             for (uint8_t& index : in)
                 index = static_cast<uint8_t>(rng() % vdp::kCramColours);
-            // One more word than converted, to catch a write past the end.
-            std::vector<uint32_t> expected(in.size() + 1, 0xDEADBEEF);
-            std::vector<uint32_t> actual(in.size() + 1, 0xDEADBEEF);
-            vdp::Convert_SetColours(KernelPath::kScalar, colours);
-            vdp::Convert_Indices(KernelPath::kScalar, in.data(), expected.data(), count);
-            vdp::Convert_SetColours(c.path, colours);
-            vdp::Convert_Indices(c.path, in.data(), actual.data(), count);
-            ASSERT_EQ(actual, expected) << c.name << ", " << count << " pixels";
+            // Words before and after the converted ones, to catch a write outside them; the
+            // output starts at every word offset within a cache line, as frame rows do.
+            for (size_t offset = 0; offset < 16; ++offset) {
+                std::vector<uint32_t> expected(in.size() + 17, 0xDEADBEEF);
+                std::vector<uint32_t> actual(in.size() + 17, 0xDEADBEEF);
+                vdp::Convert_SetColours(KernelPath::kScalar, colours);
+                vdp::Convert_Indices(KernelPath::kScalar, in.data(), expected.data() + offset,
+                                     count);
+                vdp::Convert_SetColours(c.path, colours);
+                vdp::Convert_Indices(c.path, in.data(), actual.data() + offset, count);
+                ASSERT_EQ(actual, expected)
+                    << c.name << ", " << count << " pixels at word " << offset;
+            }
         }
     }
 }

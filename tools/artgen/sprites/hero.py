@@ -231,7 +231,13 @@ def standing_figure(p):
     eye_open = p.get("eye", 1.0)
     ex2, ey2 = rot(3.6, -1.4, tilt)
     ey_r = 2.8 * eye_open
-    if ey_r >= 0.8:
+    if p.get("eye_cross"):
+        # Knocked out: the eye a small dark cross.
+        cx, cy = hx + ex2, hy + ey2
+        for dx, dy in ((1.7, 1.7), (1.7, -1.7)):
+            parts.append(Part(Capsule(cx - dx, cy - dy, cx + dx, cy + dy, 0.6), "eye", 0.0,
+                              outline=False))
+    elif ey_r >= 0.8:
         parts.append(Part(Ellipse(hx + ex2, hy + ey2, 1.9, ey_r, tilt), "eye", 0.0, outline=False))
         gx, gy = rot(3.0, -2.4, tilt)
         parts.append(Part(Ellipse(hx + gx, hy + gy, 0.75, 0.75), "glint", 0.0, outline=False))
@@ -288,7 +294,7 @@ def stripe_hit(stripes, x, y):
     return any(abs(u - (b + 0.045 * v * v)) < 0.6 for b in seams)
 
 
-def render(parts, turn, ox, oy, size=CELL, materials=None, lift=0):
+def render(parts, turn, ox, oy, size=CELL, lift=0, materials=None):
     """Rasterises parts into a size x size canvas with the origin at (ox, oy) and the
     figure raised by `lift` pixels, then turned by `turn` degrees counter-clockwise on
     screen. `materials` maps each part's material to its ramp of palette indices
@@ -427,8 +433,8 @@ POSES = {
     70: ("stand", {"lean": 22, "arm_front": 84, "arm_back": 74, "arm_front_len": 8.5, "arm_back_len": 8.5, "leg_back": -20, "leg_front": -4, "scarf_wave": 1}),
     71: ("stand", {"lean": 22, "arm_front": 80, "arm_back": 70, "arm_front_len": 8.5, "arm_back_len": 8.5, "leg_back": 4, "leg_front": -30, "scarf_wave": 2}),
     72: ("stand", {"lean": 22, "arm_front": 84, "arm_back": 74, "arm_front_len": 8.5, "arm_back_len": 8.5, "leg_back": -6, "leg_front": -18, "scarf_wave": 3}),
-    77: ("stand", {"arm_front": -170, "arm_back": -145, "arm_front_len": 13.0, "arm_back_len": 13.0,
-                   "leg_front": 34, "leg_back": -28, "eye": 0.2, "head_tilt": -28, "lean": -12,
+    77: ("stand", {"arm_front": -140, "arm_back": -118, "arm_front_len": 12.0, "arm_back_len": 12.0,
+                   "leg_front": 34, "leg_back": -28, "eye_cross": True, "head_tilt": -28, "lean": -12,
                    "scarf_lift": -6, "tail_lift": -4}),
     85: ("stand", {"lean": -24, "arm_front": 75, "arm_back": 100, "arm_front_len": 9.0,
                    "arm_back_len": 9.0, "leg_front": 40, "leg_back": 18, "head_tilt": -12,

@@ -62,7 +62,7 @@ LINE0 = {
 }
 RING = {"gold": [6, 13, 15, 12]}
 LINE2 = {"log": [12, 12, 13, 13], "grain": [12, 13, 13, 13],
-         "slate": [1, 14, 15, 6], "slate_d": [1, 1, 14, 15], "rune": [1, 1, 2, 3]}
+         "slate": [1, 15, 5, 6], "slate_d": [1, 14, 15, 5], "rune": [1, 1, 14, 15]}
 LINE3 = {"stone": [6, 9, 13, 13], "moss": [6, 10, 11, 12], "moss_d": [6, 9, 10, 11]}
 
 
@@ -92,7 +92,7 @@ class Box:
 def draw(parts, w, h, ox, oy, materials):
     """The parts rasterised into a w x h picture with the object's position at (ox, oy)."""
     size = max(w, h)
-    img = hero.render(parts, 0, ox, oy, size, materials)
+    img = hero.render(parts, 0, ox, oy, size, materials=materials)
     return [row[:w] for row in img[:h]]
 
 
@@ -747,7 +747,7 @@ def springs(folder):
     write_strip(folder, "spring_a", a, 0)
     # Horizontal: the same parts turned a quarter (drawn from shapes turned, not pixels).
     def turned(parts, w, h, ox, oy):
-        return [row[:w] for row in hero.render(parts, -90, ox, oy, max(w, h), SPRING_MATS)[:h]]
+        return [row[:w] for row in hero.render(parts, -90, ox, oy, max(w, h), materials=SPRING_MATS)[:h]]
     hplate = turned(spring_parts("plate"), 8, 32, 4, 16)
     hbase = turned(spring_parts("base"), 8, 32, 4, 16)
     hcoil = turned(spring_parts("coil"), 16, 16, 8, 8)

@@ -88,6 +88,13 @@ def write_animart(palette):
 def write_zone(number, zone, palette, blocks_count, acts, backgrounds, extra_objects=None):
     zd = os.path.join(OUT, f"zone{number}")
     zone.kit.finish(blocks_count)
+    if number != 0:
+        # The rings' gold holds these indices of line 1 in every zone: no ground may use them.
+        ring = {16 + i for i in meadow.RING_GOLD}
+        for n, b in enumerate(zone.kit.blocks):
+            if ring.intersection(b.art):
+                raise SystemExit(f"zone {number}, block {n}: drawn with the rings' colours "
+                                 f"{sorted(ring.intersection(b.art))}")
     tiles = lk.write_kit(zd, zone.kit, palette, blocks_count)
     lk.write_chunk_sheet(zd, zone.chunks, tiles)
     lk.write_chunk_tileset(zd)
