@@ -5,7 +5,9 @@
 // row; a table of raw patterns (e.g. ArtAnimFramesB): every pattern, one frame to a
 // row; or a sprite's mappings (e.g. RingMappings): every frame drawn around its
 // origin (the cross), numbered. Colours come from entry N of the palette table (default
-// 3, line 0); pattern art uses palette line L (default: the palette's first line).
+// 3, line 0); pattern art uses palette line L (default: the palette's first line), and
+// a sprite's pieces are drawn L lines on from their own, as an object whose art_tile
+// names line L draws them (default 0).
 // Colour 0 shows as a dark checker, so transparent pixels stand out.
 #include <algorithm>
 #include <cstdio>
@@ -111,7 +113,7 @@ int PatternSheet(const SheetTable& t, const Colours& colours, int line, const st
     return 0;
 }
 
-int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& out) {
+int FrameSheet(const SheetTable& t, const Colours& colours, int line, const std::string& out) {
     std::memset(Vdp.vram, 0, sizeof Vdp.vram);
     VDP_InvalidateCaches();
     VDP_SeekVRAM(0);
@@ -173,8 +175,9 @@ int FrameSheet(const SheetTable& t, const Colours& colours, const std::string& o
             for (int col = 0; col < w; col++)
                 for (int row = 0; row < h; row++) {
                     int dc = mx ? w - 1 - col : col, dr = my ? h - 1 - row : row;
-                    DrawPattern(c, colours, (word & 0x7FF) + col * h + row, (word >> 13) & 3, mx,
-                                my, cx + (left + dc * 8) * kScale, cy + (top + dr * 8) * kScale);
+                    DrawPattern(c, colours, (word & 0x7FF) + col * h + row,
+                                ((word >> 13) + line) & 3, mx, my, cx + (left + dc * 8) * kScale,
+                                cy + (top + dr * 8) * kScale);
                 }
         }
         for (int d = -3; d <= 3; d++)
@@ -200,10 +203,10 @@ int Sheet(const tools::CommandLine& cli) {
         const uint8_t* w = entry.source + 2 * i;
         colours.cram[first + i] = tools::Colour_Rgb(Bytes_ReadBE16(w));
     }
-    if (line < 0) line = first / 16;
     for (const SheetTable* t = kSheetTables; t->name; t++) {
         if (std::string(t->name) != name) continue;
-        return t->mappings ? FrameSheet(*t, colours, out) : PatternSheet(*t, colours, line, out);
+        if (t->mappings) return FrameSheet(*t, colours, line < 0 ? 0 : line, out);
+        return PatternSheet(*t, colours, line < 0 ? first / 16 : line, out);
     }
     std::string known;
     for (const SheetTable* t = kSheetTables; t->name; t++)
@@ -218,7 +221,9 @@ int main(int argc, char** argv) {
         tools::CommandLine cli("zorvan-sheet",
                                "zorvan-sheet NAME OUT.png [--palette N] [--line L]");
         cli.Number("palette", 0, kPaletteCount - 1, "entry of the palette table (default 3)");
-        cli.Number("line", 0, 3, "palette line of pattern art (default: the palette's first)");
+        cli.Number("line", 0, 3,
+                   "palette line of pattern art (default: the palette's first); for a sprite, "
+                   "the art_tile's line (default 0)");
         cli.Positional(2, 2);
         if (!cli.Parse(argc, argv)) return 0;
         return Sheet(cli);

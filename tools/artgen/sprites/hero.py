@@ -263,8 +263,8 @@ def ball_figure(p):
 # ------------------------------------------------------------------ rasterising
 
 
-def shade_index(material, nx, ny, tone):
-    ramp = MATERIALS[material]
+def shade_index(material, nx, ny, tone, materials=None):
+    ramp = (materials or MATERIALS)[material]
     nz = math.sqrt(max(0.0, 1.0 - min(1.0, nx * nx + ny * ny)))
     d = nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2] + tone
     if d > 0.62:
@@ -288,10 +288,12 @@ def stripe_hit(stripes, x, y):
     return any(abs(u - (b + 0.045 * v * v)) < 0.6 for b in seams)
 
 
-def render(parts, turn, ox, oy, size=CELL, lift=0):
+def render(parts, turn, ox, oy, size=CELL, materials=None, lift=0):
     """Rasterises parts into a size x size canvas with the origin at (ox, oy) and the
     figure raised by `lift` pixels, then turned by `turn` degrees counter-clockwise on
-    screen."""
+    screen. `materials` maps each part's material to its ramp of palette indices
+    (outline, shadow, body, light); the default is the hero's line 0 set."""
+    materials = materials or MATERIALS
     img = [[0] * size for _ in range(size)]
     owner = [[-1] * size for _ in range(size)]
     # Counter-clockwise on screen (y down) is a negative angle in the rot() convention.
@@ -309,7 +311,7 @@ def render(parts, turn, ox, oy, size=CELL, lift=0):
                 material = part.material
                 if part.stripes is not None and stripe_hit(part.stripes, fx, fy):
                     material = "amber"
-                img[y][x] = shade_index(material, snx, sny, part.tone)
+                img[y][x] = shade_index(material, snx, sny, part.tone, materials)
                 owner[y][x] = i
                 break
     # Outlines: the darkest shade of a part's material where it meets transparency or a
@@ -329,7 +331,7 @@ def render(parts, turn, ox, oy, size=CELL, lift=0):
                     parts[j].material != parts[i].material
                     or (parts[i].group is not None and parts[j].group != parts[i].group))
                 if j < 0 or behind:
-                    out[y][x] = MATERIALS[parts[i].material][0]
+                    out[y][x] = materials[parts[i].material][0]
                     break
     remove_orphans(out)
     return out

@@ -19,6 +19,9 @@ class Style:
     def __init__(self, name, lines, top, fill, bg):
         self.name = name
         self.lines = lines    # three lists of 16 (r, g, b) levels: palette lines 1..3
+        # The rings' gold at its indices of line 1, which no zone's ground uses.
+        for i, c in meadow.RING_GOLD.items():
+            lines[0][i] = c
         self.top = top        # top(x, depth) -> index, or None below the surface layer
         self.fill = fill      # fill(x, y) -> index, periodic in 32
         self.bg = bg          # bg(x, y, variant) -> index
@@ -137,8 +140,8 @@ def aqueduct():
 
 def skyway():
     lines = [
-        [(0, 0, 0), (0, 0, 1), (1, 1, 2), (2, 2, 3), (3, 3, 4), (5, 5, 5), (7, 7, 6), (7, 5, 1),
-         (7, 6, 3), (5, 3, 0), (2, 3, 5), (4, 5, 6), (6, 1, 1), (1, 1, 1), (3, 2, 2), (7, 7, 7)],
+        [(0, 0, 0), (1, 1, 1), (1, 1, 2), (2, 2, 3), (3, 3, 4), (5, 5, 5), (7, 7, 6), (7, 5, 1),
+         (7, 6, 3), (5, 3, 0), (2, 3, 5), (4, 5, 6), (6, 1, 1), (0, 0, 0), (3, 2, 2), (7, 7, 7)],
         [(0, 0, 1), (0, 0, 1), (0, 0, 2), (1, 1, 3), (1, 1, 4), (2, 2, 4), (7, 7, 5), (7, 6, 3),
          (1, 0, 2), (2, 1, 3), (3, 2, 3), (7, 4, 1), (0, 1, 2), (1, 2, 3), (5, 5, 6), (7, 7, 7)],
         [(0, 0, 0)] + [(i // 3, i // 3, i // 2) for i in range(1, 16)],
@@ -153,7 +156,7 @@ def skyway():
         e = (x + y) % 32
         if d < 3 or e < 3:
             return L1(4 if d == 0 or e == 0 else 3)
-        return L1(13) if (x + y) % 2 else L1(2)
+        return L1(1) if (x + y) % 2 else L1(2)
 
     def bg(x, y, v):
         if y > 150 + ((x // 24 * 13 + v * 7) % 5) * 12:
@@ -164,7 +167,7 @@ def skyway():
             return L2(15)
         thr = lk.BAYER4[y & 3][x & 3]
         return L2(1 + min(3, y // 50) + (1 if thr < 4 and y > 30 else 0))
-    return Style("skyway", lines, layered_top([L1(8), L1(7), L1(9), L1(13)]), girder, bg)
+    return Style("skyway", lines, layered_top([L1(8), L1(7), L1(9), L1(1)]), girder, bg)
 
 
 def foundry():
