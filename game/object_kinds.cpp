@@ -21,10 +21,15 @@ struct KindBinding {
 };
 
 constexpr KindBinding kKindBindings[] = {
-    {kObjIdPlayer, Player_Main},          {kObjIdTitleMascot, TitleMascot_Main},
-    {kObjIdPressStart, TitleBanner_Main}, {kObjIdIdle, Obj_Idle},
-    {kObjIdCredits, CreditsText_Main},    {kObjIdExplosion, Explosion_Main},
-    {kObjIdTitleCard, TitleCard_Main},    {kObjIdGameOver, GameOver_Main},
+    {kObjIdPlayer, Player_Main},
+    {kObjIdTitleMascot, TitleMascot_Main},
+    {kObjIdPressStart, TitleBanner_Main},
+    {kObjIdIdle, Obj_Idle},
+    {kObjIdCredits, CreditsText_Main},
+    {kObjIdExplosion, Explosion_Main},
+    {kObjIdTitleCard, TitleCard_Main},
+    {kObjIdGameOver, GameOver_Main},
+    {kObjIdRock, Rock_Main},
 };
 
 template <std::size_t N> constexpr bool EveryIdBoundOnce(const KindBinding (&bindings)[N]) {

@@ -3,3 +3,6 @@
 #pragma once
 
 struct ObjectSlot;
+
+// Id 59: the rock, a solid box that never moves.
+void Rock_Main(ObjectSlot* slot);

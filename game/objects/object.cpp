@@ -55,14 +55,18 @@ void Obj_Unload(ObjectSlot* slot) {
     Obj_Delete(slot);
 }
 
-void Obj_DisplayOrUnload(ObjectSlot* slot) {
+bool Obj_OutOfRange(const ObjectSlot* slot) {
     // Both sides rounded to 128-pixel columns; an object left of the camera's
     // column wraps to a large unsigned distance and goes as well.
     const uint16_t camera_x = static_cast<uint16_t>(Fixed_Whole(CameraX));
     const uint16_t column = static_cast<uint16_t>(camera_x - 128) & 0xFF80;
     const uint16_t distance =
         static_cast<uint16_t>((static_cast<uint16_t>(slot->x_pos()) & 0xFF80) - column);
-    if (distance > 768)
+    return distance > 768;
+}
+
+void Obj_DisplayOrUnload(ObjectSlot* slot) {
+    if (Obj_OutOfRange(slot))
         Obj_Unload(slot);
     else
         Obj_Display(slot);

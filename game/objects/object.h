@@ -172,8 +172,10 @@ void Obj_Delete(ObjectSlot* slot);
 // Frees the object's respawn entry (bit 7) so placement may create it again, then
 // clears the slot. The routine of every id without one of its own.
 void Obj_Unload(ObjectSlot* slot);
-// Unloads the object when its 128-pixel column is left of the camera's column
-// or more than 768 pixels right of it; otherwise displays it.
+// True when the object's 128-pixel column is left of the column of CameraX - 128 or
+// more than 768 pixels right of it: the object range every level object keeps to.
+bool Obj_OutOfRange(const ObjectSlot* slot);
+// Unloads the object when it is out of range (Obj_OutOfRange); otherwise displays it.
 void Obj_DisplayOrUnload(ObjectSlot* slot);
 // First free dynamic slot (32..127), zero-filled; null when all are taken. The
 // caller claims it by writing id; the new object's routine starts at 0.
