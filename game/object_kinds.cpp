@@ -30,6 +30,7 @@ constexpr KindBinding kKindBindings[] = {
     {kObjIdTitleCard, TitleCard_Main},
     {kObjIdGameOver, GameOver_Main},
     {kObjIdRock, Rock_Main},
+    {kObjIdWallPillar, WallPillar_Main},
 };
 
 template <std::size_t N> constexpr bool EveryIdBoundOnce(const KindBinding (&bindings)[N]) {

@@ -6,3 +6,6 @@ struct ObjectSlot;
 
 // Id 59: the rock, a solid box that never moves.
 void Rock_Main(ObjectSlot* slot);
+// Id 68: the wall pillar; solid at the sides and from below unless subtype bit 4 makes
+// it scenery only.
+void WallPillar_Main(ObjectSlot* slot);

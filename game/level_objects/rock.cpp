@@ -33,11 +33,7 @@ void Rock_Main(ObjectSlot* slot) {
         return;
     case kSolid:
         Obj_SolidObject(slot, kHalfWidth, kHalfHeight, kStandHeight, slot->x_pos());
-        if (Obj_OutOfRange(slot)) {
-            Obj_Delete(slot);
-            return;
-        }
-        Obj_Display(slot);
+        Obj_DisplayOrDelete(slot);
         return;
     }
 }

@@ -72,6 +72,13 @@ void Obj_DisplayOrUnload(ObjectSlot* slot) {
         Obj_Display(slot);
 }
 
+void Obj_DisplayOrDelete(ObjectSlot* slot) {
+    if (Obj_OutOfRange(slot))
+        Obj_Delete(slot);
+    else
+        Obj_Display(slot);
+}
+
 ObjectSlot* Obj_FindFreeSlot() {
     for (int i = kObjectReservedSlots; i < kObjectSlotCount; ++i) {
         if (ObjectTable[i].id == 0) return &ObjectTable[i];

@@ -177,6 +177,9 @@ void Obj_Unload(ObjectSlot* slot);
 bool Obj_OutOfRange(const ObjectSlot* slot);
 // Unloads the object when it is out of range (Obj_OutOfRange); otherwise displays it.
 void Obj_DisplayOrUnload(ObjectSlot* slot);
+// The same range test for objects that leave without freeing their respawn entry (the
+// scenery): deleted when out of range, otherwise displayed.
+void Obj_DisplayOrDelete(ObjectSlot* slot);
 // First free dynamic slot (32..127), zero-filled; null when all are taken. The
 // caller claims it by writing id; the new object's routine starts at 0.
 ObjectSlot* Obj_FindFreeSlot();
