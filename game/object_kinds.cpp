@@ -31,6 +31,7 @@ constexpr KindBinding kKindBindings[] = {
     {kObjIdGameOver, GameOver_Main},
     {kObjIdRock, Rock_Main},
     {kObjIdWallPillar, WallPillar_Main},
+    {kObjIdSpring, Spring_Main},
 };
 
 template <std::size_t N> constexpr bool EveryIdBoundOnce(const KindBinding (&bindings)[N]) {

@@ -9,3 +9,5 @@ void Rock_Main(ObjectSlot* slot);
 // Id 68: the wall pillar; solid at the sides and from below unless subtype bit 4 makes
 // it scenery only.
 void WallPillar_Main(ObjectSlot* slot);
+// Id 65: the spring, vertical, horizontal or downward, and the weaker line-1 one.
+void Spring_Main(ObjectSlot* slot);
