@@ -32,6 +32,7 @@ constexpr KindBinding kKindBindings[] = {
     {kObjIdRock, Rock_Main},
     {kObjIdWallPillar, WallPillar_Main},
     {kObjIdSpring, Spring_Main},
+    {kObjIdBridge, Bridge_Main},
 };
 
 template <std::size_t N> constexpr bool EveryIdBoundOnce(const KindBinding (&bindings)[N]) {

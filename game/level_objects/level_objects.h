@@ -11,3 +11,11 @@ void Rock_Main(ObjectSlot* slot);
 void WallPillar_Main(ObjectSlot* slot);
 // Id 65: the spring, vertical, horizontal or downward, and the weaker line-1 one.
 void Spring_Main(ObjectSlot* slot);
+// Id 17: the log bridge; the placed slot builds the row of logs (id 17, routine 10) and
+// sags it under the player.
+void Bridge_Main(ObjectSlot* slot);
+// Sets every log's y_pos from the bridge's bend and the log stood on.
+void Bridge_SetLogHeights(ObjectSlot* slot);
+// Deletes every log and then the bridge itself when the bridge is out of the object
+// range; true when it did.
+bool Bridge_Unload(ObjectSlot* slot);
