@@ -8,16 +8,11 @@
 #include "scenery_player.h"
 
 namespace {
+using scenery_test::kFloor;
+using scenery_test::kFloorTop;
 using scenery_test::PutPlayer;
 using scenery_test::StandingY;
 
-constexpr const char* kFloor = R"(
-....................
-....................
-....................
-....................
-####################)";
-constexpr int16_t kFloorTop = 64;
 constexpr int16_t kRockX = 160, kRockY = 48; // its 32-pixel box sits on the floor
 
 struct Side {

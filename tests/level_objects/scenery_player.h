@@ -9,6 +9,15 @@
 
 namespace scenery_test {
 
+// A floor 320 px wide whose top row is y 64, open above.
+constexpr const char* kFloor = R"(
+....................
+....................
+....................
+....................
+####################)";
+constexpr int16_t kFloorTop = 64;
+
 // The y_pos of a player standing on a floor whose top row is `top`.
 constexpr int16_t StandingY(int top) {
     return int16_t(top - 1 - kPlayerYRadius);

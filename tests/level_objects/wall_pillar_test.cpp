@@ -6,16 +6,11 @@
 #include "scenery_player.h"
 
 namespace {
+using scenery_test::kFloor;
+using scenery_test::kFloorTop;
 using scenery_test::PutPlayer;
 using scenery_test::StandingY;
 
-constexpr const char* kFloor = R"(
-....................
-....................
-....................
-....................
-####################)";
-constexpr int16_t kFloorTop = 64;
 constexpr int16_t kPillarX = 160, kPillarY = 32; // the 64-pixel column stands on the floor
 
 struct PillarCase {
