@@ -14,13 +14,6 @@
 #include "game/player/player.h"
 #include "platform/vram_map.h"
 
-// The throw's speed by subtype bits 1..3. The placement data uses only bit 1; the
-// entries for bits 2 and 3 repeat the first two, so the power always follows bit 1 as
-// the palette line does.
-constexpr std::array<int16_t, 8> SpringPowerTable = {-0x1000, -0x0A00, -0x1000, -0x0A00,
-                                                     -0x1000, -0x0A00, -0x1000, -0x0A00};
-static_assert(SpringPowerTable[0] == -0x1000 && SpringPowerTable[1] == -0x0A00);
-
 namespace {
 enum : uint8_t {
     kSetUp = 0,
@@ -54,6 +47,13 @@ constexpr uint16_t kWeakerLine = 1 << kArtTileLineShift; // palette line 1
 static_assert(kWeakerLine == 0x2000);
 constexpr uint8_t kSideWidth = 8;
 
+// The throw's speed by subtype bits 1..3. The placement data uses only bit 1; the
+// entries for bits 2 and 3 repeat the first two, so the power always follows bit 1 as
+// the palette line does.
+constexpr std::array<int16_t, 8> SpringPowerTable = {-0x1000, -0x0A00, -0x1000, -0x0A00,
+                                                     -0x1000, -0x0A00, -0x1000, -0x0A00};
+static_assert(SpringPowerTable[0] == -0x1000 && SpringPowerTable[1] == -0x0A00);
+
 constexpr uint8_t kSubtypeWeaker = 0x02;
 constexpr uint8_t kSubtypeSide = 0x10;
 constexpr uint8_t kSubtypeDown = 0x20;
@@ -63,6 +63,14 @@ constexpr uint8_t kSideRestFrame = 3;
 
 constexpr int16_t kThrowShift = 8;        // the player is moved this far off the spring
 constexpr uint16_t kSideControlLock = 15; // frames the thrown player ignores left and right
+
+// The upright spring's box: 27 px each side, 8 up and down, stood on 16 above its centre.
+constexpr int16_t kUpHalfWidth = 27, kUpHalfHeight = 8, kUpStandHeight = 16;
+// The horizontal spring's box.
+constexpr int16_t kSideHalfWidth = 19, kSideHalfHeight = 14, kSideStandHeight = 15;
+// Obj_SolidCollide reports a contact from below as a y offset of -5 or less; landing on
+// the top reports -4 or more.
+constexpr int16_t kFromBelow = -5;
 
 // Back to rest in `routine`. prev_anim is set apart from anim, so that the next throw
 // starts the script from its first step.
@@ -137,14 +145,6 @@ void Spring_SetUp(ObjectSlot* slot) {
     if (subtype & kSubtypeWeaker) slot->art_tile = uint16_t(slot->art_tile + kWeakerLine);
     SpringVars(*slot).power = SpringPowerTable[(subtype >> 1) & 7];
 }
-
-// The upright spring's box: 27 px each side, 8 up and down, stood on 16 above its centre.
-constexpr int16_t kUpHalfWidth = 27, kUpHalfHeight = 8, kUpStandHeight = 16;
-// The horizontal spring's box.
-constexpr int16_t kSideHalfWidth = 19, kSideHalfHeight = 14, kSideStandHeight = 15;
-// Obj_SolidCollide reports a contact from below as a y offset of -5 or less; landing on
-// the top reports -4 or more.
-constexpr int16_t kFromBelow = -5;
 
 void Spring_Up(ObjectSlot* slot) {
     Obj_SolidObject(slot, kUpHalfWidth, kUpHalfHeight, kUpStandHeight, slot->x_pos());
