@@ -182,7 +182,7 @@ void Bridge_SetLogHeights(ObjectSlot* slot) {
 }
 
 bool Bridge_Unload(ObjectSlot* slot) {
-    if (!Obj_OutOfRange(slot)) return false;
+    if (!Obj_OutOfRange(slot->x_pos())) return false;
     BridgeVars vars(*slot);
     for (int i = 0; i < vars.log_count; ++i) {
         ObjectSlot* log = &ObjectTable[vars.log_slot(i)];

@@ -55,26 +55,18 @@ void Obj_Unload(ObjectSlot* slot) {
     Obj_Delete(slot);
 }
 
-bool Obj_OutOfRange(const ObjectSlot* slot) {
+bool Obj_OutOfRange(int16_t x) {
     // Both sides rounded to 128-pixel columns; an object left of the camera's
     // column wraps to a large unsigned distance and goes as well.
     const uint16_t camera_x = static_cast<uint16_t>(Fixed_Whole(CameraX));
     const uint16_t column = static_cast<uint16_t>(camera_x - 128) & 0xFF80;
-    const uint16_t distance =
-        static_cast<uint16_t>((static_cast<uint16_t>(slot->x_pos()) & 0xFF80) - column);
+    const uint16_t distance = static_cast<uint16_t>((static_cast<uint16_t>(x) & 0xFF80) - column);
     return distance > 768;
 }
 
 void Obj_DisplayOrUnload(ObjectSlot* slot) {
-    if (Obj_OutOfRange(slot))
+    if (Obj_OutOfRange(slot->x_pos()))
         Obj_Unload(slot);
-    else
-        Obj_Display(slot);
-}
-
-void Obj_DisplayOrDelete(ObjectSlot* slot) {
-    if (Obj_OutOfRange(slot))
-        Obj_Delete(slot);
     else
         Obj_Display(slot);
 }
@@ -94,3 +86,10 @@ void Obj_ClearAll() {
 }
 
 void Obj_Idle(ObjectSlot*) {}
+
+void Obj_DisplayOrDelete(ObjectSlot* slot) {
+    if (Obj_OutOfRange(slot->x_pos()))
+        Obj_Delete(slot);
+    else
+        Obj_Display(slot);
+}

@@ -172,14 +172,12 @@ void Obj_Delete(ObjectSlot* slot);
 // Frees the object's respawn entry (bit 7) so placement may create it again, then
 // clears the slot. The routine of every id without one of its own.
 void Obj_Unload(ObjectSlot* slot);
-// True when the object's 128-pixel column is left of the column of CameraX - 128 or
-// more than 768 pixels right of it: the object range every level object keeps to.
-bool Obj_OutOfRange(const ObjectSlot* slot);
-// Unloads the object when it is out of range (Obj_OutOfRange); otherwise displays it.
+// Unloads the object when its 128-pixel column is left of the camera's column
+// or more than 768 pixels right of it; otherwise displays it.
 void Obj_DisplayOrUnload(ObjectSlot* slot);
-// The same range test for objects that leave without freeing their respawn entry (the
-// scenery): deleted when out of range, otherwise displayed.
-void Obj_DisplayOrDelete(ObjectSlot* slot);
+// True when a 128-pixel column at level x lies left of the camera's column or more
+// than 768 pixels right of it: what Obj_DisplayOrUnload unloads.
+bool Obj_OutOfRange(int16_t x);
 // First free dynamic slot (32..127), zero-filled; null when all are taken. The
 // caller claims it by writing id; the new object's routine starts at 0.
 ObjectSlot* Obj_FindFreeSlot();
@@ -187,6 +185,9 @@ ObjectSlot* Obj_FindFreeSlot();
 void Obj_ClearAll();
 // Id 36: keeps its slot and is never drawn.
 void Obj_Idle(ObjectSlot* slot);
+// Deletes the object when it is out of range (Obj_OutOfRange of its x_pos), without
+// freeing a respawn entry, as the scenery leaves; otherwise displays it.
+void Obj_DisplayOrDelete(ObjectSlot* slot);
 
 // The index of a slot in ObjectTable, as objects store references to each other.
 inline uint8_t Obj_SlotIndex(const ObjectSlot* slot) {
