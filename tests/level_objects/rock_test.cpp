@@ -49,32 +49,29 @@ TEST(Rock, StopsThePlayerAtEitherSideOfItsBox) {
     }
 }
 
-TEST(Rock, IsLandedOnWithinItsWidthAndCarriesThePlayerOnItsTop) {
-    ObjectFixture f;
-    ASSERT_TRUE(f.LoadText(kFloor));
-    // Falling from above the rock, 18 px right of its centre: inside width_px 19.
-    ObjectSlot* player = PutPlayer(f, kRockX + 18, 0);
-    ObjectSlot* rock = f.Create(kObjIdRock, kRockX, kRockY);
-    player->status = kStatusAirborne;
-    const FieldTable rows = f.Run(30, player, {Field::kYPos, Field::kYVel, Field::kStatus});
-    // Its top is 16 px above its centre.
-    const int16_t on_top = int16_t(kRockY - 16 - kPlayerYRadius);
-    ExpectFrames(rows, {{30, {on_top, 0, int32_t(kStatusOnObject)}}});
-    EXPECT_EQ(rock->routine2, 2);
-    EXPECT_EQ(rock->status, kStatusOnObject);
-    EXPECT_EQ(PlayerVars(*player).standing_slot, Obj_SlotIndex(rock));
-}
-
-TEST(Rock, IsNotLandedOnOutsideItsWidth) {
-    ObjectFixture f;
-    ASSERT_TRUE(f.LoadText(kFloor));
-    // 22 px right of the centre: inside the 27-px box, outside width_px 19.
-    ObjectSlot* player = PutPlayer(f, kRockX + 22, 0);
-    ObjectSlot* rock = f.Create(kObjIdRock, kRockX, kRockY);
-    player->status = kStatusAirborne;
-    f.Run(30, player, {});
-    EXPECT_EQ(rock->routine2, 0);
-    EXPECT_EQ(player->status & kStatusOnObject, 0u);
+TEST(Rock, IsLandedOnOnlyWithinItsWidthAndCarriesThePlayerOnItsTop) {
+    struct Drop {
+        int16_t dx; // from the rock's centre; width_px 19 covers -19 .. 18, the box -27 .. 27
+        bool lands;
+    };
+    for (const Drop d : {Drop{-20, false}, Drop{-19, true}, Drop{18, true}, Drop{19, false}}) {
+        SCOPED_TRACE(d.dx);
+        ObjectFixture f;
+        ASSERT_TRUE(f.LoadText(kFloor));
+        ObjectSlot* player = PutPlayer(f, int16_t(kRockX + d.dx), 0);
+        ObjectSlot* rock = f.Create(kObjIdRock, kRockX, kRockY);
+        player->status = kStatusAirborne;
+        f.Run(30, player, {});
+        EXPECT_EQ(rock->routine2, d.lands ? 2 : 0);
+        EXPECT_EQ(rock->status & kStatusOnObject, d.lands ? kStatusOnObject : 0u);
+        EXPECT_EQ(player->status & kStatusOnObject, d.lands ? kStatusOnObject : 0u);
+        if (d.lands) {
+            // On its top, 16 px above its centre, at rest.
+            EXPECT_EQ(player->y_pos(), kRockY - 16 - kPlayerYRadius);
+            EXPECT_EQ(player->y_vel, 0);
+            EXPECT_EQ(PlayerVars(*player).standing_slot, Obj_SlotIndex(rock));
+        }
+    }
 }
 
 TEST(Rock, IsDeletedWhenTheCameraLeavesIt) {
