@@ -37,6 +37,10 @@ constexpr KindBinding kKindBindings[] = {
     {kObjIdBee, Bee_Main},
     {kObjIdMissile, Missile_Main},
     {kObjIdLizard, Lizard_Main},
+    {kObjIdRock, Rock_Main},
+    {kObjIdWallPillar, WallPillar_Main},
+    {kObjIdSpring, Spring_Main},
+    {kObjIdBridge, Bridge_Main},
 };
 
 template <std::size_t N> constexpr bool EveryIdBoundOnce(const KindBinding (&bindings)[N]) {
