@@ -31,6 +31,16 @@ constexpr KindBinding kKindBindings[] = {
     {kObjIdGameOver, GameOver_Main},
     {kObjIdRing, Ring_Main},
     {kObjIdLostRings, LostRings_Main},
+    {kObjIdCrab, Crab_Main},
+    {kObjIdBeetle, Beetle_Main},
+    {kObjIdFish, Fish_Main},
+    {kObjIdBee, Bee_Main},
+    {kObjIdMissile, Missile_Main},
+    {kObjIdLizard, Lizard_Main},
+    {kObjIdRock, Rock_Main},
+    {kObjIdWallPillar, WallPillar_Main},
+    {kObjIdSpring, Spring_Main},
+    {kObjIdBridge, Bridge_Main},
 };
 
 template <std::size_t N> constexpr bool EveryIdBoundOnce(const KindBinding (&bindings)[N]) {

@@ -86,3 +86,10 @@ void Obj_ClearAll() {
 }
 
 void Obj_Idle(ObjectSlot*) {}
+
+void Obj_DisplayOrDelete(ObjectSlot* slot) {
+    if (Obj_OutOfRange(slot->x_pos()))
+        Obj_Delete(slot);
+    else
+        Obj_Display(slot);
+}

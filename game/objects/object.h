@@ -185,6 +185,9 @@ ObjectSlot* Obj_FindFreeSlot();
 void Obj_ClearAll();
 // Id 36: keeps its slot and is never drawn.
 void Obj_Idle(ObjectSlot* slot);
+// Deletes the object when it is out of range (Obj_OutOfRange of its x_pos), without
+// freeing a respawn entry, as the scenery leaves; otherwise displays it.
+void Obj_DisplayOrDelete(ObjectSlot* slot);
 
 // The index of a slot in ObjectTable, as objects store references to each other.
 inline uint8_t Obj_SlotIndex(const ObjectSlot* slot) {

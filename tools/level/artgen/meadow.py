@@ -557,21 +557,23 @@ def objects_for(c, features, seed):
         if col in special_cols:
             continue
         g = ground(x)
+        # each object stands on the ground under its own x, which on a slope differs
+        # from the column's
         if k in (0, 4, 7):
             add("ring", x, g - 32, subtype=0x15)       # a row of 6 rings
         elif k == 1:
-            add("crab", x + 64, g - 17)
+            add("crab", x + 64, ground(x + 64) - 17)
         elif k == 2:
-            add("beetle", x + 80, g - 14)
+            add("beetle", x + 80, ground(x + 80) - 14)
         elif k == 3:
-            add("bee", x + 96, g - 96)
+            add("bee", x + 96, ground(x + 96) - 96)
         elif k == 5:
-            add("ring", x + 32, g - 56, subtype=0x42)  # a short arc overhead
-            add("spring", x + 160, g - 16, subtype=0)
+            add("ring", x + 32, ground(x + 32) - 56, subtype=0x42)  # a short arc overhead
+            add("spring", x + 160, ground(x + 160) - 8, subtype=0)  # its box is 8 px each way
         elif k == 6:
-            add("lizard", x + 40, g - 8, subtype=col & 1)
+            add("lizard", x + 40, ground(x + 40) - 8, subtype=col & 1)
         elif k == 8:
-            add("rock", x + 100, g - 16, tracked=False)
+            add("rock", x + 100, ground(x + 100) - 16, tracked=False)
     for kind, col, y in features:
         x = col * 256
         if kind == "water":
