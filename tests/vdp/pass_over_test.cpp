@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game_layout.h"
 #include "platform/host.h"
 #include "vdp/rasterizer.h"
 
 namespace {
-constexpr uint32_t kPlaneA = 0xC000;
-constexpr uint32_t kPlaneB = 0xE000;
-constexpr uint32_t kSprites = 0xF800;
-constexpr uint32_t kScroll = 0xFC00;
+using namespace vdp_test;
 
 void Write16(uint32_t address, uint16_t value) {
     VDP_SeekVRAM(address);
@@ -28,18 +26,6 @@ void SetSprite(unsigned k, int x, int y, int w, int h, uint16_t tile, unsigned l
     VDP_WriteVRAM(entry, sizeof entry);
 }
 
-void GameLayout() {
-    std::memset(&Vdp, 0, sizeof Vdp);
-    VDP_ResetRegisters(nullptr, nullptr);
-    VDP_SetPlaneALocation(kPlaneA);
-    VDP_SetPlaneBLocation(kPlaneB);
-    VDP_SetSpriteLocation(kSprites);
-    VDP_SetHScrollLocation(kScroll);
-    VDP_SetPlaneSize(64, 32);
-    for (unsigned i = 0; i < 64; ++i)
-        Vdp.cram[i] = static_cast<uint16_t>((i & 7) << 1 | (i >> 3) << 5);
-}
-
 // The raster callback: records the line it ran before and moves a sprite whose cells run
 // past the last pattern further down, so the lines after it report other faults.
 std::vector<std::string> Events;
@@ -51,7 +37,7 @@ void RasterCallback() {
 
 // Sprites with cells past pattern 0x7FF above and below the split, one off screen.
 void FaultyFrame() {
-    GameLayout();
+    CleanVdp();
     SetSprite(0, 10, 20, 2, 2, 0x7FE, 1);
     SetSprite(1, -40, 30, 4, 1, 0x7FF, 2); // wholly left of the screen: no look-up
     SetSprite(2, 200, 90, 3, 3, 0x1800 | 0x7FD, 0);
@@ -84,7 +70,7 @@ bool NoPicture() {
 }
 
 TEST(PassOver, RenderFrameAsksTheHostAndStillRunsFrameCallbackPresentAndPoll) {
-    GameLayout();
+    CleanVdp();
     Vdp.frame_buffer[5][vdp::kMargin + 5] = 0x12345678; // a pixel the drawn frame changes
     Vdp.frame_callback = [] { Events.push_back("frame callback"); };
     const Host saved = ActiveHost;
@@ -109,7 +95,7 @@ void SolidPattern(unsigned pattern, uint8_t colour) {
 }
 
 TEST(PassOver, CachesCatchUpWithWritesMadeWhileFramesWerePassedOver) {
-    GameLayout();
+    CleanVdp();
     SolidPattern(1, 3);
     SolidPattern(2, 4);
     for (unsigned i = 0; i < 64 * 32; ++i) {

@@ -8,30 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "game_layout.h"
 #include "platform/host.h"
 #include "vdp/rasterizer.h"
 
 namespace {
-constexpr uint32_t kPlaneA = 0xC000;
-constexpr uint32_t kPlaneB = 0xE000;
-constexpr uint32_t kSprites = 0xF800;
-constexpr uint32_t kScroll = 0xFC00;
+using namespace vdp_test;
 
 void Put16(uint32_t address, uint16_t value) {
     std::memcpy(&Vdp.vram[address], &value, 2);
-}
-
-// The game's layout, every CRAM colour different from every other.
-void CleanVdp() {
-    std::memset(&Vdp, 0, sizeof Vdp);
-    VDP_ResetRegisters(nullptr, nullptr);
-    VDP_SetPlaneALocation(kPlaneA);
-    VDP_SetPlaneBLocation(kPlaneB);
-    VDP_SetSpriteLocation(kSprites);
-    VDP_SetHScrollLocation(kScroll);
-    VDP_SetPlaneSize(64, 32);
-    for (unsigned i = 0; i < 64; ++i)
-        Vdp.cram[i] = static_cast<uint16_t>((i & 7) << 1 | (i >> 3) << 5);
 }
 
 void SolidPattern(unsigned pattern, unsigned colour) {
