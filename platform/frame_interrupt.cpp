@@ -39,12 +39,12 @@ void UploadPalette() {
 }
 
 void UploadSpriteTable() {
-    VDP_SeekVRAM(kSpriteTableAddress);
+    VDP_SeekVRAM(kVramSpriteTable);
     VDP_WriteVRAM(SpriteBuffer, sizeof(SpriteBuffer));
 }
 
 void UploadHScrollTable() {
-    VDP_SeekVRAM(kHScrollTableAddress);
+    VDP_SeekVRAM(kVramHScrollTable);
     VDP_WriteVRAM(HScrollBuffer, sizeof(HScrollBuffer));
 }
 
@@ -149,7 +149,7 @@ void FrameInterrupt_LevelUpload() {
     UploadSpriteTable();
     UploadHScrollTable();
     if (PlayerArtPending != 0) {
-        VDP_SeekVRAM(kPlayerArtAddress);
+        VDP_SeekVRAM(kVramPlayerArt);
         VDP_WriteVRAM(PlayerArtBuffer, sizeof(PlayerArtBuffer));
         PlayerArtPending = 0;
     }

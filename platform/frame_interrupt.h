@@ -8,11 +8,6 @@
 #include "platform/vram_map.h"
 #include "vdp/vdp.h"
 
-// Fixed VRAM homes of the uploaded buffers (the locations Game_ResetVideo sets).
-constexpr uint32_t kSpriteTableAddress = kVramSpriteTable;
-constexpr uint32_t kHScrollTableAddress = kVramHScrollTable;
-constexpr uint32_t kPlayerArtAddress = kVramPlayerArt; // patterns 0x780 to 0x796
-
 constexpr int kSpriteBufferEntries = 80;
 constexpr int kPlayerArtPatterns = 23;
 constexpr int kPlayerArtBytes = kPlayerArtPatterns * 32;

@@ -11,7 +11,7 @@ namespace {
 // Background layer 3: the band 64..111 pixels below its camera.
 void DrawBg3Edges() {
     Level_DrawBandEdges(int16_t(Bg3CameraX >> 16), int16_t(Bg3CameraY >> 16), 64, Bg3RedrawFlags,
-                        LevelLayout + kLayoutBgColumn, kPlaneBBase);
+                        LevelLayout + kLayoutBgColumn, kVramPlaneB);
 }
 
 // The foreground strips, one block outside the view on each side.
@@ -36,9 +36,9 @@ void DrawFgEdges() {
         if (!(FgRedrawFlags & s.bit)) continue;
         const uint32_t offset = Level_PlaneOffset(int16_t(x + s.dx), int16_t(y + s.dy));
         if (s.column) {
-            Level_DrawBlockColumn(kPlaneABase, offset, x, y, s.dx, s.dy, LevelLayout, s.count);
+            Level_DrawBlockColumn(kVramPlaneA, offset, x, y, s.dx, s.dy, LevelLayout, s.count);
         } else {
-            Level_DrawBlockRow(kPlaneABase, offset, x, y, s.dx, s.dy, LevelLayout, s.count);
+            Level_DrawBlockRow(kVramPlaneA, offset, x, y, s.dx, s.dy, LevelLayout, s.count);
         }
         FgRedrawFlags &= uint16_t(~s.bit);
     }
@@ -53,5 +53,5 @@ void Level_DrawChanges() {
 
 void Level_DrawBgChanges() {
     Level_DrawBg2Edges(int16_t(Bg2CameraX >> 16), int16_t(Bg2CameraY >> 16), Bg2RedrawFlags,
-                       LevelLayout + kLayoutBgColumn, kPlaneBBase);
+                       LevelLayout + kLayoutBgColumn, kVramPlaneB);
 }

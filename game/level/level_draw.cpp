@@ -126,15 +126,15 @@ void Level_DrawBg2Edges(int16_t x, int16_t y, uint16_t& flags, const uint8_t* la
 }
 
 void Level_DrawInitial() {
-    Level_DrawPlane(int16_t(CameraX >> 16), int16_t(CameraY >> 16), LevelLayout, kPlaneABase);
+    Level_DrawPlane(int16_t(CameraX >> 16), int16_t(CameraY >> 16), LevelLayout, kVramPlaneA);
     const uint8_t zone = uint8_t(ZoneAct >> 8);
     const uint8_t* background = LevelLayout + kLayoutBgColumn;
     if (zone == 0 || zone == 6) {
-        Level_DrawFirstZoneBg(int16_t(Bg1CameraY >> 16), background, kPlaneBBase);
+        Level_DrawFirstZoneBg(int16_t(Bg1CameraY >> 16), background, kVramPlaneB);
     } else if (zone == 2 || ZoneAct == 0x0500) {
         // These levels leave plane B as the screen clear left it.
     } else {
         Level_DrawPlane(int16_t(Bg1CameraX >> 16), int16_t(Bg1CameraY >> 16), background,
-                        kPlaneBBase);
+                        kVramPlaneB);
     }
 }

@@ -6,9 +6,6 @@
 #include "platform/vram_map.h"
 #include <cstdint>
 
-constexpr uint32_t kPlaneABase = kVramPlaneA;
-constexpr uint32_t kPlaneBBase = kVramPlaneB;
-
 // Redraw requests raised by the camera and the deformation, cleared as drawn.
 // FgRedrawFlags: bit 0 top row, 1 bottom row, 2 left column, 3 right column.
 extern uint16_t FgRedrawFlags;

@@ -54,8 +54,8 @@ TEST(LevelDraw, ChunkMirrorsSwapCellsAndInvertTheirFlips) {
     for (const Case& c : cases) {
         ClearLevel();
         SetBlock(3, block);
-        Level_DrawBlock(uint16_t(c.mirrors | 3), BlockTable + 3 * 8, kPlaneABase + 0x0A04);
-        EXPECT_EQ(BlockCells(kPlaneABase, 0x04 / 2, 0x0A04 / 128), c.expected)
+        Level_DrawBlock(uint16_t(c.mirrors | 3), BlockTable + 3 * 8, kVramPlaneA + 0x0A04);
+        EXPECT_EQ(BlockCells(kVramPlaneA, 0x04 / 2, 0x0A04 / 128), c.expected)
             << "mirrors " << std::hex << c.mirrors;
     }
 }
@@ -71,7 +71,7 @@ TEST(LevelDraw, CellLookupEdgeCases) {
     DrawCameraY = 0;
     FgRedrawFlags = 4;
     Level_DrawChanges();
-    EXPECT_EQ(BlockCells(kPlaneABase, 62, 30),
+    EXPECT_EQ(BlockCells(kVramPlaneA, 62, 30),
               (std::array<uint16_t, 4>{0x1111, 0x2222, 0x3333, 0x4444}));
     EXPECT_EQ(FgRedrawFlags, 0);
 
@@ -82,8 +82,8 @@ TEST(LevelDraw, CellLookupEdgeCases) {
     SetChunkWord(0x36, 0, 0, 0x000A);
     SetBlock(9, {0x0011, 0x0012, 0x0013, 0x0014});
     SetBlock(10, {0x0666, 0x0666, 0x0666, 0x0666});
-    Level_DrawPlane(0, 0, LevelLayout, kPlaneABase);
-    EXPECT_EQ(BlockCells(kPlaneABase, 0, 0),
+    Level_DrawPlane(0, 0, LevelLayout, kVramPlaneA);
+    EXPECT_EQ(BlockCells(kVramPlaneA, 0, 0),
               (std::array<uint16_t, 4>{0x0011, 0x0012, 0x0013, 0x0014}));
 
     // An empty cell draws block 0 with the mirrors of ChunkTable's first word, whatever
@@ -92,8 +92,8 @@ TEST(LevelDraw, CellLookupEdgeCases) {
     PutBig16(ChunkTable, 0x1805);
     SetBlock(0, {0x0021, 0x0022, 0x0023, 0x0024});
     SetBlock(5, {0x0777, 0x0777, 0x0777, 0x0777});
-    Level_DrawPlane(0, 0, LevelLayout, kPlaneABase);
-    EXPECT_EQ(BlockCells(kPlaneABase, 10, 6),
+    Level_DrawPlane(0, 0, LevelLayout, kVramPlaneA);
+    EXPECT_EQ(BlockCells(kVramPlaneA, 10, 6),
               (std::array<uint16_t, 4>{0x1824, 0x1823, 0x1822, 0x1821}));
 }
 
@@ -112,7 +112,7 @@ TEST(LevelDraw, WhichLevelsDrawABackground) {
         Bg1CameraX = Bg1CameraY = Bg2CameraX = Bg3CameraX = 0;
         Level_DrawInitial();
         bool any = false;
-        for (uint32_t a = kPlaneBBase; a < kPlaneBBase + 4096; ++a)
+        for (uint32_t a = kVramPlaneB; a < kVramPlaneB + 4096; ++a)
             any |= Vdp.vram[a] != 0;
         EXPECT_EQ(any, c.background) << std::hex << c.zone_act;
     }

@@ -52,15 +52,15 @@ int CompareForeground() {
     const int16_t x = int16_t(CameraX >> 16), y = int16_t(CameraY >> 16);
     Level_DrawPlane(x, y, LevelLayout, kFreshBase);
     const int by = uint16_t(y) >> 4;
-    return CompareBlocks(kPlaneABase, uint16_t(x) >> 4, by - 1, by + 14);
+    return CompareBlocks(kVramPlaneA, uint16_t(x) >> 4, by - 1, by + 14);
 }
 
 // The background bands: plane B block rows 4..6 follow Bg3CameraX, rows 7..9 Bg2CameraX.
 int CompareBackgroundBands() {
     std::memset(Vdp.vram + kFreshBase, 0, 4096);
     Level_DrawFirstZoneBg(int16_t(Bg1CameraY >> 16), LevelLayout + kLayoutBgColumn, kFreshBase);
-    return CompareBlocks(kPlaneBBase, uint16_t(Bg3CameraX >> 16) >> 4, 4, 6) +
-           CompareBlocks(kPlaneBBase, uint16_t(Bg2CameraX >> 16) >> 4, 7, 9);
+    return CompareBlocks(kVramPlaneB, uint16_t(Bg3CameraX >> 16) >> 4, 4, 6) +
+           CompareBlocks(kVramPlaneB, uint16_t(Bg2CameraX >> 16) >> 4, 7, 9);
 }
 
 // A level start at (3000, 700) in a first-zone level with wide limits, then 600 frames

@@ -115,8 +115,8 @@ TEST_F(FrameRoutineTest, EachRoutineDoesItsOwnWork) {
     };
     // The top row one block above and left of the camera at (0x123, 0x56); the left
     // column of the background camera at (0, 0), 112 lines down.
-    const uint32_t fg_cell = kPlaneABase + Level_PlaneOffset(0x123 - 16, 0x56 - 16);
-    const uint32_t bg_cell = kPlaneBBase + Level_PlaneOffset(-16, 112);
+    const uint32_t fg_cell = kVramPlaneA + Level_PlaneOffset(0x123 - 16, 0x56 - 16);
+    const uint32_t bg_cell = kVramPlaneB + Level_PlaneOffset(-16, 112);
     for (const Case& c : cases) {
         TearDown();
         SetUp();

@@ -4,7 +4,7 @@
 
 #include "assets/art_queue.h"
 #include "game/level/level_mode.h"
-#include "game/screens/title_counters.h"
+#include "game/level_objects/counters.h"
 #include "player_fixture.h"
 
 namespace {

@@ -32,11 +32,6 @@ constexpr int kMaxTracked = 255;                 // respawn indices 1..255
 constexpr int kMaxPlacementY = kPlacementYMask;  // 12 bits of y
 constexpr int kShapeTolerance = 8;               // drawn shape vs nearest table shape, pixels
 
-constexpr uint16_t kWordMirrorX = kChunkMirrorX;
-constexpr uint16_t kWordMirrorY = kChunkMirrorY;
-constexpr uint16_t kWordSolidTop = kChunkSolidTop;
-constexpr uint16_t kWordSolidSides = kChunkSolidSides;
-
 // A block as drawn: 256 palette indices (line * 16 + colour), its drawn collision and
 // the marks of the block tileset.
 struct BlockSource {

@@ -227,16 +227,16 @@ std::vector<uint16_t> Level_ReadChunkSheet(const std::string& dir, int block_cou
                                      std::to_string(block_count) + " blocks");
                 w = uint16_t(b.local);
             }
-            if (b.flip_x) w |= kWordMirrorX;
-            if (b.flip_y) w |= kWordMirrorY;
+            if (b.flip_x) w |= kChunkMirrorX;
+            if (b.flip_y) w |= kChunkMirrorY;
             if (s.tileset >= 0) {
                 if (s.tileset != solid_ts)
                     Content_Fail(file, "layer solidity, " + place,
                                  "holds a tile that is not a solidity mark");
                 if (s.local > 3 || s.flip_x || s.flip_y)
                     Content_Fail(file, "layer solidity, " + place, "is no solidity mark");
-                if (s.local & 1) w |= kWordSolidTop;
-                if (s.local & 2) w |= kWordSolidSides;
+                if (s.local & 1) w |= kChunkSolidTop;
+                if (s.local & 2) w |= kChunkSolidSides;
             }
             words[size_t(chunk - 1) * kChunkWords + size_t((y % 16) * 16 + x % 16)] = w;
             if (w) (*defined)[size_t(chunk)] = true;

@@ -85,8 +85,8 @@ void TiledImages(const Options& o) {
                 const BlockSource& b = blocks[w & 0x3FF];
                 for (int y = 0; y < 16; y++) {
                     for (int x = 0; x < 16; x++) {
-                        int sx = (w & kWordMirrorX) ? 15 - x : x,
-                            sy = (w & kWordMirrorY) ? 15 - y : y;
+                        int sx = (w & kChunkMirrorX) ? 15 - x : x,
+                            sy = (w & kChunkMirrorY) ? 15 - y : y;
                         uint8_t v = b.art[size_t(sy * 16 + sx)];
                         if (v & 15)
                             out.pixels[size_t(oy + (i / 16) * 16 + y) * size_t(out.width) +
