@@ -27,8 +27,12 @@ int CountObjects() {
 }
 
 void BM_PlayFrameBusy(benchmark::State& state) {
+    // Right held, with a jump pressed every 40 frames so that the run clears the act's
+    // first rock and enemies instead of stopping against them.
+    static int key_frame;
+    key_frame = 0;
     ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {},
-                  [] { return uint8_t(kPadRight); }, nullptr};
+                  [] { return uint8_t(kPadRight | (key_frame++ % 40 < 10 ? kPadA : 0)); }, nullptr};
     VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
     GameRam_Clear();
     Game_ResetVideo();
