@@ -94,11 +94,11 @@ void ObjPlace_Reset() {
 bool ObjPlace_Spawn(uint8_t index, const uint8_t*& cursor) {
     const PlacementEntry entry = Placement_Read(cursor);
     if (entry.tracked()) {
-        if (RespawnTable[index] & 0x80) {
+        if (RespawnTable[index] & kRespawnLoaded) {
             cursor += zones::kPlacementEntryBytes;
             return true;
         }
-        RespawnTable[index] |= 0x80;
+        RespawnTable[index] |= kRespawnLoaded;
     }
     ObjectSlot* slot = Obj_FindFreeSlot();
     if (!slot) return false;

@@ -10,6 +10,7 @@
 // Indexed by a placed object's respawn index (1..255; 0 = untracked). Bit 7: the object
 // exists, or was destroyed and must not come back; bits 0..6 belong to the object.
 extern uint8_t RespawnTable[256];
+constexpr uint8_t kRespawnLoaded = 0x80; // bit 7 of a RespawnTable entry
 
 // The placement state. Cleared by the level start.
 struct ObjPlaceState {

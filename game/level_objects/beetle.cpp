@@ -72,13 +72,10 @@ void Beetle_PuffSmoke(const ObjectSlot* beetle) {
 }
 
 void Beetle_Crawl(ObjectSlot* slot) {
-    Obj_Move(slot);
-    const int16_t d = Obj_FloorDistance(slot, slot->x_pos());
-    if (!Enemy_CanFollowFloor(d)) {
+    if (!Enemy_WalkOnFloor(slot)) {
         Beetle_Pause(slot);
         return;
     }
-    slot->set_y_pos(int16_t(slot->y_pos() + d));
     BeetleVars vars(*slot);
     if (--vars.smoke_timer < 0) {
         vars.smoke_timer = kSmokeEvery;
@@ -104,11 +101,7 @@ void Beetle_Main(ObjectSlot* slot) {
         slot->x_radius = kBeetleXRadius;
         slot->y_radius = kBeetleYRadius;
         slot->touch_type = kBeetleTouch;
-        Obj_MoveWithGravity(slot);
-        const int16_t d = Obj_FloorDistance(slot, slot->x_pos());
-        if (d >= 0) return; // still falling, not drawn
-        slot->set_y_pos(int16_t(slot->y_pos() + d));
-        slot->y_vel = 0;
+        if (!Enemy_FallToFloor(slot)) return; // still falling, not drawn
         slot->status ^= kStatusFacingLeft;
         slot->routine = kOnGround;
     }

@@ -155,11 +155,7 @@ void Crab_Main(ObjectSlot* slot) {
     switch (slot->routine) {
     case kSetUp: {
         Obj_SetUpKind(slot, kCrab);
-        Obj_MoveWithGravity(slot);
-        const int16_t d = Obj_FloorDistance(slot, slot->x_pos());
-        if (d >= 0) return; // still falling, not drawn
-        slot->set_y_pos(int16_t(slot->y_pos() + d));
-        slot->y_vel = 0;
+        if (!Enemy_FallToFloor(slot)) return; // still falling, not drawn
         slot->routine = kOnGround;
         slot->angle = PrimaryAngle;
     }

@@ -23,6 +23,12 @@ void LostRings_Main(ObjectSlot* slot);
 constexpr bool Enemy_CanFollowFloor(int16_t floor_distance) {
     return floor_distance >= -8 && floor_distance <= 11;
 }
+// Falls a frame under gravity; on reaching the floor stands on it, stops falling and
+// returns true.
+bool Enemy_FallToFloor(ObjectSlot* slot);
+// Moves a frame by the velocity and follows the floor; false, without following it, when
+// the floor rises or drops too far (Enemy_CanFollowFloor).
+bool Enemy_WalkOnFloor(ObjectSlot* slot);
 
 // Id 31: the crab, which walks and throws pebbles; its pebbles run the same routine.
 void Crab_Main(ObjectSlot* slot);

@@ -83,12 +83,10 @@ void Lizard_Wake(ObjectSlot* slot) {
     slot->anim = kAnimRise;
 }
 
-void Lizard_StartRunning(ObjectSlot* slot, int16_t floor_distance) {
-    slot->set_y_pos(int16_t(slot->y_pos() + floor_distance));
+void Lizard_StartRunning(ObjectSlot* slot) {
     slot->routine2 = kRunning;
     slot->anim = kAnimRun;
     slot->x_vel = FacingRight(slot) ? kRunSpeed : int16_t(-kRunSpeed);
-    slot->y_vel = 0;
     slot->touch_type = kRunnerTouch;
 }
 
@@ -97,18 +95,11 @@ void Lizard_Rise(ObjectSlot* slot) {
         Lizard_FacePlayer(slot);
         return;
     }
-    Obj_MoveWithGravity(slot);
-    const int16_t d = Obj_FloorDistance(slot, slot->x_pos());
-    if (d < 0) Lizard_StartRunning(slot, d);
+    if (Enemy_FallToFloor(slot)) Lizard_StartRunning(slot);
 }
 
 void Lizard_Run(ObjectSlot* slot) {
-    Obj_Move(slot);
-    const int16_t d = Obj_FloorDistance(slot, slot->x_pos());
-    if (!Enemy_CanFollowFloor(d))
-        slot->routine2 = kRunOff;
-    else
-        slot->set_y_pos(int16_t(slot->y_pos() + d));
+    if (!Enemy_WalkOnFloor(slot)) slot->routine2 = kRunOff;
 }
 
 void Lizard_Spit(ObjectSlot* slot) {

@@ -29,7 +29,7 @@ constexpr uint16_t kMaxLostRings = 32;
 constexpr uint8_t kFanFirstAngle = 0x88; // up and a little left
 constexpr uint8_t kFanAngleStep = 16;
 constexpr int kInnerFan = 16; // the first 16 fly at speed 4, the rest at 2
-constexpr int16_t kGravity = 0x18;
+constexpr int16_t kLostRingGravity = 0x18;
 constexpr uint8_t kLostRingLife = 255;
 constexpr int kBottomReach = 224; // below LimitBottom + 224 no camera can show a ring
 
@@ -70,8 +70,7 @@ void LostRings_Scatter(ObjectSlot* slot) {
 
 void LostRings_Fly(ObjectSlot* slot) {
     slot->frame = SyncLostRingFrame;
-    Obj_Move(slot);
-    slot->y_vel = int16_t(slot->y_vel + kGravity);
+    Obj_MoveWithGravity(slot, kLostRingGravity);
     // Falling: every fourth frame a look at the floor; in the ground it bounces.
     if (slot->y_vel >= 0 && ((ObjRunCounter + FrameCounter) & 3) == 0) {
         const int16_t d = Obj_FloorDistance(slot, slot->x_pos());
@@ -86,19 +85,13 @@ void LostRings_Fly(ObjectSlot* slot) {
         Obj_Delete(slot);
 }
 
-void LostRings_Take(ObjectSlot* slot) {
-    slot->routine = kRingSparkle;
-    slot->touch_type = 0;
-    slot->priority = 1;
-    Ring_Add();
-}
 } // namespace
 
 void LostRings_Main(ObjectSlot* slot) {
     switch (slot->routine) {
     case kRingSetUp: LostRings_Scatter(slot); [[fallthrough]];
     case kRingStanding: LostRings_Fly(slot); break;
-    case kRingCollected: LostRings_Take(slot); [[fallthrough]];
+    case kRingCollected: Ring_Collect(slot); [[fallthrough]];
     default: Ring_Sparkle(slot); break;
     }
 }

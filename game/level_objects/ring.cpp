@@ -27,7 +27,6 @@ constexpr ObjectKind kRing = {
 
 constexpr uint8_t kRowCountMask = 0x07; // 7 means 6
 constexpr uint8_t kRowMaxFurther = 6;
-constexpr uint8_t kLoadedBit = 0x80;
 
 // The row's respawn entry. An untracked row keeps no collected bits: it has no entry
 // of its own, and entry 0 must not be shared by every such row.
@@ -58,12 +57,12 @@ bool Ring_Expand(ObjectSlot* slot) {
     const int16_t x = slot->x_pos(), y = slot->y_pos();
     const bool first_there = (e & 1) == 0;
     if (first_there) {
-        RespawnTable[slot->respawn_index] &= ~kLoadedBit;
+        RespawnTable[slot->respawn_index] &= uint8_t(~kRespawnLoaded);
         Ring_SetUp(slot, x, y, x, 0);
     }
     for (uint8_t k = 1; k <= n; k++) {
         if (e & (1 << k)) continue;
-        RespawnTable[slot->respawn_index] &= ~kLoadedBit;
+        RespawnTable[slot->respawn_index] &= uint8_t(~kRespawnLoaded);
         ObjectSlot* ring = Obj_FindFreeSlot();
         if (!ring) continue; // this ring is missing until the row is loaded again
         Ring_SetUp(ring, int16_t(x + k * step.dx), int16_t(y + k * step.dy), x, k);
@@ -84,14 +83,18 @@ void Ring_Stand(ObjectSlot* slot) {
 }
 
 void Ring_Take(ObjectSlot* slot) {
-    slot->routine = kRingSparkle;
-    slot->touch_type = 0;
-    slot->priority = 1;
-    Ring_Add();
+    Ring_Collect(slot);
     if (slot->respawn_index)
         RespawnTable[slot->respawn_index] |= uint8_t(1 << RingVars(*slot).ring_bit);
 }
 } // namespace
+
+void Ring_Collect(ObjectSlot* slot) {
+    slot->routine = kRingSparkle;
+    slot->touch_type = 0;
+    slot->priority = 1;
+    Ring_Add();
+}
 
 void Ring_Add() {
     Rings = static_cast<uint16_t>(Rings + 1);

@@ -38,5 +38,8 @@ extern const RingSpacing RingSpacingTable[16];
 
 // Adds one ring to Rings (16-bit, no limit).
 void Ring_Add();
+// A ring touched by the player (either kind): counted, no longer touchable, drawn in
+// front while it sparkles out.
+void Ring_Collect(ObjectSlot* slot);
 // Routines 6 and 8 of both kinds: the sparkle, then the slot is freed.
 void Ring_Sparkle(ObjectSlot* slot);

@@ -9,7 +9,7 @@ void Obj_Move(ObjectSlot* slot) {
                                    (static_cast<uint32_t>(slot->y_vel) << 8));
 }
 
-void Obj_MoveWithGravity(ObjectSlot* slot) {
+void Obj_MoveWithGravity(ObjectSlot* slot, int16_t gravity) {
     Obj_Move(slot);
-    slot->y_vel = static_cast<int16_t>(slot->y_vel + kGravity);
+    slot->y_vel = static_cast<int16_t>(slot->y_vel + gravity);
 }

@@ -51,7 +51,7 @@ void Obj_Delete(ObjectSlot* slot) {
 }
 
 void Obj_Unload(ObjectSlot* slot) {
-    if (slot->respawn_index != 0) RespawnTable[slot->respawn_index] &= 0x7F;
+    if (slot->respawn_index != 0) RespawnTable[slot->respawn_index] &= uint8_t(~kRespawnLoaded);
     Obj_Delete(slot);
 }
 

@@ -40,6 +40,7 @@ constexpr ObjectKind kPlayer = {
 constexpr uint16_t kRestartDelay = 60;   // frames from falling off the screen to the restart
 constexpr uint16_t kFallOffLock = 30;    // frames without steering after sliding off a wall
 constexpr int16_t kFallOffSpeed = 0x280; // below this the player cannot hold on to walls
+constexpr int16_t kHurtGravity = 0x30;   // the knock-back falls lighter than a jump
 constexpr int16_t kTunnelSpeed = 0x200;  // a tunnel entered standing still rolls on at this
 constexpr int kGameOverFirstSlot = 2;    // the two game-over words' reserved slots
 constexpr int32_t kGameOverArtList = 3;
@@ -274,8 +275,7 @@ void AnimateAndShow(ObjectSlot* slot) {
 }
 
 void Hurt(ObjectSlot* slot) {
-    Obj_Move(slot);
-    slot->y_vel = int16_t(slot->y_vel + 0x30);
+    Obj_MoveWithGravity(slot, kHurtGravity);
     if (slot->y_pos() > int16_t(LimitBottom + 224)) {
         Player_Kill(slot);
     } else {
