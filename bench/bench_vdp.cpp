@@ -104,11 +104,12 @@ struct Upload {
     uint32_t bytes;
 };
 constexpr Upload kPlayUploads[] = {
-    {0x6000, 256},   {0x6200, 512}, {0x6400, 384}, // animated plane patterns
-    {0x7000, 736},                                 // the player's frame
-    {kSprites, 640},                               // sprite table
-    {kScroll, 896},                                // scroll table
+    {0x6000, 256},
+    {0x6200, 512},
+    {0x6400, 384}, // animated plane patterns
+    {0x7000, 736}, // the player's frame
 };
+// Then the sprite table (640 bytes) and the scroll table (896 bytes), below.
 uint8_t UploadBytes[4096];
 
 void Upload(uint32_t address, const uint8_t* bytes, uint32_t count) {
@@ -119,8 +120,7 @@ void Upload(uint32_t address, const uint8_t* bytes, uint32_t count) {
 void PlayWrites(unsigned frame) {
     const unsigned shift = (frame * 37) % 1024;
     for (const auto& upload : kPlayUploads)
-        if (upload.address != kSprites && upload.address != kScroll)
-            Upload(upload.address, UploadBytes + shift, upload.bytes);
+        Upload(upload.address, UploadBytes + shift, upload.bytes);
     // The sprite and scroll tables stay those of the busy picture, moved a little.
     for (unsigned k = 0; k < 64; ++k) {
         uint16_t left;

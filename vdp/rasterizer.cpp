@@ -2,8 +2,9 @@
 // plane B (which also lays down the backdrop), plane A, then the line's sprites, with
 // the line's row of priority_buffer deciding which pixel may overwrite which. The planes
 // come already decoded from the caches (caches.h), so a line reads each plane's pixels as
-// one span at its scroll; the sprites read decoded pattern rows. Sixteen pixels of one
-// byte each are composed at a time in 128-bit vectors, so the inner loops carry no
+// one span at its scroll, and Compose_Planes (line_kernels.h) lays the two spans down
+// in the widest vectors the processor has; the sprites read decoded pattern rows and are
+// drawn sixteen pixels at a time in 128-bit vectors, so the inner loops carry no
 // per-pixel branches. The finished line is converted to RGBA words by the widest
 // conversion the processor has (line_kernels.h).
 #include "vdp/rasterizer.h"
@@ -27,8 +28,6 @@ using vdp::kScreenWidth;
 
 // Output intensity of each 3-bit colour level.
 constexpr uint32_t ColourLevels[8] = {0, 52, 87, 116, 144, 172, 206, 255};
-
-constexpr uint64_t kEachByte = 0x0101010101010101; // a byte value broadcast by multiplying
 
 // The CRAM indices of the line being composed, one per buffer column (margins included).
 uint8_t LineColours[vdp::kRowPixels];
@@ -58,87 +57,6 @@ Pixels16 Broadcast(uint8_t value) {
     Pixels16 v;
     std::memset(&v, value, sizeof v);
     return v;
-}
-
-// The sixteen pixels of two pattern rows (b0 lowest in each): left's eight, then right's.
-Pixels16 DecodeRows(uint32_t left, uint32_t right) {
-    const Pixels16 bytes = reinterpret_cast<Pixels16>(Words2{uint64_t{right} << 32 | left, 0});
-    const Pixels16 high = reinterpret_cast<Pixels16>(reinterpret_cast<Words2>(bytes) >> 4) & 0x0F;
-    const Pixels16 low = bytes & 0x0F;
-#if defined(__clang__)
-    return __builtin_shufflevector(high, low, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7,
-                                   23);
-#else
-    return __builtin_shuffle(high, low,
-                             Pixels16{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23});
-#endif
-}
-
-// A pattern row read right to left: byte order reversed and the two pixels of each byte
-// swapped.
-uint32_t MirrorRow(uint32_t row) {
-    return __builtin_bswap32(((row >> 4) & 0x0F0F0F0F) | ((row & 0x0F0F0F0F) << 4));
-}
-
-// What a plane cell contributes to one line: its pattern row, already mirrored for a
-// horizontal flip, and its attribute byte broadcast to all eight pixels: the palette
-// line's CRAM offset (bits 5-4) and the priority bit (bit 0, the plane's priority mark).
-struct CellLine {
-    uint32_t row;
-    uint64_t attributes;
-};
-
-CellLine DecodeCell(uint16_t word, unsigned row_offset, unsigned flipped_row_offset) {
-    const unsigned offset = (word & 0x1000) ? flipped_row_offset : row_offset;
-    uint32_t row;
-    std::memcpy(&row, &Vdp.vram[(word & 0x7FF) * 32 + offset], sizeof row);
-    if (word & 0x0800) row = MirrorRow(row);
-    return {row, kEachByte * (((word >> 9) & 0x30) | (word >> 15))};
-}
-
-// Cells drawn per plane line: enough to cover 398 columns from a start up to 7 columns
-// left of the screen, rounded to whole pairs. The extra ones land in the right margin.
-constexpr int kPlaneLineCells = 52;
-static_assert(kPlaneLineCells * 8 - 7 >= kScreenWidth && kPlaneLineCells % 2 == 0);
-static_assert(kMargin + kPlaneLineCells * 8 <= vdp::kRowPixels);
-
-// One plane over one line, decoded straight from VRAM: a cell's non-transparent pixels
-// are drawn where no earlier plane pixel has the priority mark.
-void DrawPlane(uint8_t* colours, uint8_t* priority, const uint8_t* table, uint16_t h, uint16_t v) {
-    const uint32_t width = Vdp.plane_width;
-    const uint32_t height = Vdp.plane_height;
-    // Cell coordinates wrap as the unsigned remainder of the sign-extended cell number,
-    // which for power-of-two sizes is the plain wrap-around.
-    uint32_t column =
-        static_cast<uint32_t>(static_cast<uint64_t>(int64_t{static_cast<int16_t>(h) >> 3}) % width);
-    const uint32_t row = static_cast<uint32_t>(
-        static_cast<uint64_t>(int64_t{static_cast<int16_t>(v) >> 3}) % height);
-    const uint8_t* row_words = table + 2 * size_t{row} * width;
-
-    const unsigned fine = v & 7;
-    const unsigned row_offset = fine * 4;
-    const unsigned flipped_row_offset = (7 - fine) * 4;
-    uint8_t* c = colours + kMargin - (h & 7);
-    uint8_t* p = priority + kMargin - (h & 7);
-    for (int i = 0; i < kPlaneLineCells; i += 2, c += 16, p += 16) {
-        const CellLine left =
-            DecodeCell(Read16(row_words + 2 * size_t{column}), row_offset, flipped_row_offset);
-        if (++column == width) column = 0;
-        const CellLine right =
-            DecodeCell(Read16(row_words + 2 * size_t{column}), row_offset, flipped_row_offset);
-        if (++column == width) column = 0;
-        if ((left.row | right.row) == 0) continue; // nothing to draw or mark
-        const Pixels16 pixels = DecodeRows(left.row, right.row);
-        const auto attributes =
-            reinterpret_cast<Pixels16>(Words2{left.attributes, right.attributes});
-        const auto opaque = reinterpret_cast<Pixels16>(pixels != 0);
-        const Pixels16 colour = pixels | (attributes & 0x30);
-        const Pixels16 mark = attributes & opaque & 1;
-        const Pixels16 old = Load16(p);
-        const Pixels16 draw = opaque & reinterpret_cast<Pixels16>((old & 1) == 0);
-        Store16(c, (Load16(c) & ~draw) | (colour & draw));
-        Store16(p, old | mark);
-    }
 }
 
 // Pixels composed per line: the visible ones rounded up to whole vectors. The two past
@@ -226,12 +144,6 @@ bool AboveSplit(int i) {
     return static_cast<uint32_t>(i) < static_cast<uint32_t>(int32_t{Vdp.raster_line});
 }
 } // namespace
-
-void VDP_RenderPlaneLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* table,
-                         uint16_t h, uint16_t v) {
-    if (Vdp.plane_width == 0 || Vdp.plane_height == 0) return;
-    DrawPlane(colour_row, priority_row, table, h, v);
-}
 
 namespace {
 // Where one sprite entry's part on screen line y takes its patterns from.

@@ -33,13 +33,8 @@ void VDP_BuildLineSprites();
 // Converts the 64 CRAM words into colour_table.
 void VDP_ConvertPalette();
 
-// Draws one plane over one line. colour_row and priority_row point at buffer column 0
-// of a 462-wide line (CRAM indices and priority marks); h is the negated horizontal
-// scroll value, v the plane line. Cells past the right screen edge land in the margin.
-void VDP_RenderPlaneLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* table,
-                         uint16_t h, uint16_t v);
-
-// Draws the part of one sprite entry (in VRAM) that lies on screen line y, into the same
-// kind of line as VDP_RenderPlaneLine. Its patterns come from the decoded rows, which are
+// Draws the part of one sprite entry (in VRAM) that lies on screen line y, into a line
+// of CRAM indices and priority marks (colour_row and priority_row point at buffer column
+// 0 of a 462-wide line). Its patterns come from the decoded rows, which are
 // current while VDP_RasterizeFrame runs.
 void VDP_RenderSpriteLine(uint8_t* colour_row, uint8_t* priority_row, const uint8_t* entry, int y);
