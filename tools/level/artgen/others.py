@@ -14,6 +14,7 @@ import zone2_neon
 import zone3_aqueduct
 import zone4_skyway
 import zone5_foundry
+import zone_course
 import zone_repaint
 
 # Each zone's own look: its palette lines and the painters its finished kit is drawn
@@ -211,30 +212,6 @@ def foundry():
     return Style("foundry", lines, layered_top([L1(10), L1(9), L1(8), L1(11)]), fill, bg)
 
 
-def generic_terrain(style, fixed_fill=None):
-    def terrain_fn(zone, surface, key, deco):
-        def make():
-            if key == ("fill",) and fixed_fill:
-                ch = lk.Chunk()
-                for r in range(16):
-                    for c in range(16):
-                        ch.words[r * 16 + c] = (fixed_fill[(r % 2) * 2 + (c % 2)], 0, 0, lk.SOLID_ALL)
-                return ch
-            surf = [surface(x) for x in range(256)]
-
-            def solid(x, y):
-                return y >= surf[min(255, max(0, x))]
-
-            def art(x, y, g):
-                if not g.at(x, y):
-                    return 0
-                t = style.top(x, g.depth(x, y, 0, -1, 8))
-                return t if t is not None else style.fill(x, y)
-            return lk.paint_terrain(zone.kit, meadow.shapes(), solid, art)
-        return zone.chunk((style.name,) + key, make)
-    return terrain_fn
-
-
 def background(zone, style, variant):
     def make():
         return lk.paint_chunk(zone.kit, lambda x, y: (style.bg(x, y, variant), False),
@@ -246,33 +223,14 @@ def bg_layout(zone, style, w, h, variants=3):
     return [[background(zone, style, (c + r) % variants) for c in range(w)] for r in range(h)]
 
 
-def course(zone, style, w, h, start_y, steps, fixed_fill=None):
-    """steps: a list of ('f', n) flat columns, ('r', dy) ramps, ('s', dy) slopes or
-    ('w', n) wall columns, solid from the top of the layout to its bottom."""
-    c = terrain.Course(zone, w, h, generic_terrain(style, fixed_fill))
-    c.y = start_y
-    for kind, v in steps:
-        if kind == "f":
-            c.flat(v)
-        elif kind == "r":
-            c.ramp(v)
-        elif kind == "w":
-            # solid in every row, so the probes that read row 7 above y 0 meet it too
-            for _ in range(v):
-                c._column(-1, -1, "flat")
-        else:
-            c.slope(v)
-    c.fill_rest()
-    return c
-
-
-def place_rings(c, seed):
+def place_rings(act, seed):
+    """A first row of rings every third column, for an act whose look lists none."""
     objs = []
-    for col in range(1, c.col - 1, 3):
+    for col in range(1, len(act.columns) - 1, 3):
         x = col * 256 + 96 + (seed * 16) % 64
-        y = int(c.surface_at.get((x // 16) * 16, 0)) - 32
+        y = act.surface_at(x) - 32
         if 16 <= y < 4096:
-            objs.append({"type": "ring", "x": x, "y": y, "props": [("subtype", "int", 0x13)]})
+            objs.append(zone_course.ring_row(x, y, 4, 1))
     return objs
 
 
@@ -289,8 +247,10 @@ def full_blocks(zone, style, first, count):
     return ids
 
 
-def build_zone(number, style, blocks, acts, bgs):
-    zone = terrain.Zone(f"zone {number}", blocks)
+def build_zone(number, style):
+    look = LOOKS[number]
+    zone = terrain.Zone(f"zone {number}", look.BLOCKS)
+    zone.keep = set()   # decoration blocks: drawn in their own colours, not repainted
     fixed = None
     if number == 1:
         fixed = full_blocks(zone, style, 1, 22)
@@ -299,16 +259,15 @@ def build_zone(number, style, blocks, acts, bgs):
             b = zone.kit.blocks[n]
             zone.kit.index[(b.art, b.solid, b.props)] = n
         fixed = fixed[:4]
-    backgrounds = {name: bg_layout(zone, style, w, h) for name, (w, h) in bgs.items()}
+    backgrounds = {name: bg_layout(zone, style, w, h) for name, (w, h) in look.BACKGROUNDS.items()}
     out = {}
     extra = {}
-    for n, (w, h, y, steps) in acts.items():
-        c = course(zone, style, w, h, y, steps, fixed)
-        out[f"act{n}"] = (c.cells, place_rings(c, n))
-        if number == 5 and n == 1:
-            # act 2 plays the far end of act 1's level with a list of its own
-            extra["act2"] = [o for o in place_rings(c, 2) if o["x"] >= 8192]
-    look = LOOKS[number]
+    for n, (w, h, y, steps) in look.ACTS.items():
+        act = zone_course.Act(zone, style, look, w, h, y, fixed).run(steps)
+        rings = getattr(look, "rings", None)
+        out[f"act{n}"] = (act.cells, rings(n, act) if rings else place_rings(act, n))
+        for name, objects in getattr(look, "extra_lists", lambda n, act: {})(n, act).items():
+            extra[name] = objects
     variants = {zone.by_key[("bg", style.name, v)]: v for v in range(3) if ("bg", style.name, v) in zone.by_key}
     bad = zone_repaint.repaint(zone, look.ground, look.backdrop, variants)
     print(f"zone {number}: {bad} pixels drawn unlike their material where blocks are shared")
@@ -317,40 +276,10 @@ def build_zone(number, style, blocks, acts, bgs):
     if number in ALT_LINES:
         name, l1, l2 = ALT_LINES[number]
         alt = (name, Style(style.name, [list(l1), list(l2), list(look.LINE3)], None, None, None).palette())
-    return {"zone": zone, "palette": final.palette(), "blocks": blocks, "acts": out,
+    return {"zone": zone, "palette": final.palette(), "blocks": look.BLOCKS, "acts": out,
             "backgrounds": backgrounds, "extra": extra, "alt_palette": alt}
 
 
-F, R, S, W = "f", "r", "s", "w"
-
-
 def build_all():
-    zones = []
-    zones.append((1, build_zone(1, ember(), 196, {
-        0: (32, 8, 128, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 2), (R, 64), (F, 4), (R, -64), (F, 3)]),
-        1: (19, 8, 256, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, -64), (F, 4)]),
-        2: (35, 8, 768, [(F, 3), (R, -64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 4), (R, 64), (F, 3), (R, -64)]),
-        # ends at a wall in its last column: its limits reach past the layout's width
-        3: (23, 8, 32, [(F, 14), (R, 64), (F, 3), (R, 64), (F, 3), (W, 1)]),
-    }, {"bg": (32, 8)})))
-    zones.append((2, build_zone(2, neon(), 372, {
-        0: (26, 6, 640, [(F, 3), (R, -64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 3), (R, -64)]),
-        1: (27, 6, 640, [(F, 2), (R, 64), (F, 2), (R, -64), (F, 4), (S, -64), (F, 3)]),
-        2: (28, 8, 384, [(F, 3), (R, 64), (F, 2), (R, 64), (F, 3), (S, 64), (F, 3), (R, 64)]),
-    }, {"bg0": (20, 6), "bg1": (24, 6), "bg2": (23, 7)})))
-    zones.append((3, build_zone(3, aqueduct(), 414, {
-        0: (34, 8, 736, [(F, 3), (R, -64), (F, 3), (R, 64), (F, 2), (S, 64), (F, 3), (R, -64), (F, 2)]),
-        1: (34, 7, 352, [(F, 3), (R, 64), (F, 3), (R, 64), (F, 2), (S, 64), (F, 3), (R, -64)]),
-        2: (35, 8, 352, [(F, 2), (R, 64), (F, 2), (S, 64), (F, 3), (R, 64), (F, 3), (R, 64), (F, 2)]),
-    }, {"bg": (24, 5)})))
-    zones.append((4, build_zone(4, skyway(), 431, {
-        0: (37, 5, 992, [(F, 3), (R, -64), (F, 3), (R, -64), (F, 2), (S, 64), (F, 4), (R, 64), (F, 2)]),
-        1: (43, 6, 480, [(F, 3), (R, 64), (F, 3), (R, 64), (F, 2), (S, 64), (F, 3), (R, -64), (F, 3)]),
-        2: (49, 7, 256, [(F, 3), (R, 64), (F, 3), (R, 64), (F, 3), (S, 64), (F, 3), (R, 64), (F, 3), (R, 64)]),
-    }, {"bg": (28, 2)})))
-    zones.append((5, build_zone(5, foundry(), 602, {
-        0: (36, 8, 1184, [(F, 3), (R, -64), (F, 3), (R, 64), (F, 2), (S, -64), (F, 4), (R, 64), (F, 3)]),
-        1: (40, 8, 1888, [(F, 3), (R, -64), (F, 3), (R, -64), (F, 3), (R, -64), (F, 3), (R, -64), (F, 3),
-                          (R, -64), (F, 3), (R, -64), (F, 3), (R, -32), (F, 4), (F, 2)]),
-    }, {"bg0": (30, 2), "bg1": (60, 6)})))
-    return zones
+    styles = {1: ember, 2: neon, 3: aqueduct, 4: skyway, 5: foundry}
+    return [(n, build_zone(n, styles[n]())) for n in (1, 2, 3, 4, 5)]

@@ -5,6 +5,21 @@ of far colonnades."""
 
 import zone_materials as zm
 
+BLOCKS = 196
+BACKGROUNDS = {"bg": (32, 8)}
+# Each act: (layout width, height in chunks, the ground's first level, the course's steps;
+# see zone_course).
+ACTS = {
+    0: (32, 8, 128, [("f", 3), ("r", 64), ("f", 2), ("r", 64), ("f", 3), ("s", 64), ("f", 2), ("r", 64), ("f", 4), ("r", -64), ("f", 3)]),
+    1: (19, 8, 256, [("f", 3), ("r", 64), ("f", 2), ("r", 64), ("f", 3), ("s", -64), ("f", 4)]),
+    2: (35, 8, 768, [("f", 3), ("r", -64), ("f", 2), ("r", 64), ("f", 3), ("s", 64), ("f", 4), ("r", 64), ("f", 3), ("r", -64)]),
+    # ends at a wall in its last column: its limits reach past the layout's width
+    3: (23, 8, 32, [("f", 14), ("r", 64), ("f", 3), ("r", 64), ("f", 3), ("w", 1)]),
+}
+# No decorations yet: name -> (rows of pixels, "." clear, key: char -> palette index).
+DECOS = {}
+
+
 # Line 1: 1 joint, 2 shade, 3 deep face, 4 face, 5 light, 7 highlight, 8 crust,
 # 9 ember red, 10 orange, 11 white heat, 14 vein (6, 12, 13, 15: the rings' gold).
 LINE1 = [(0, 0, 0), (1, 0, 0), (2, 1, 1), (3, 2, 2), (4, 3, 3), (6, 5, 5), None, (7, 7, 6),

@@ -4,6 +4,19 @@ glow. The zone shows no backdrop but its colour."""
 
 import zone_materials as zm
 
+BLOCKS = 372
+BACKGROUNDS = {"bg0": (20, 6), "bg1": (24, 6), "bg2": (23, 7)}
+# Each act: (layout width, height in chunks, the ground's first level, the course's steps;
+# see zone_course).
+ACTS = {
+    0: (26, 6, 640, [("f", 3), ("r", -64), ("f", 2), ("r", 64), ("f", 3), ("s", 64), ("f", 3), ("r", -64)]),
+    1: (27, 6, 640, [("f", 2), ("r", 64), ("f", 2), ("r", -64), ("f", 4), ("s", -64), ("f", 3)]),
+    2: (28, 8, 384, [("f", 3), ("r", 64), ("f", 2), ("r", 64), ("f", 3), ("s", 64), ("f", 3), ("r", 64)]),
+}
+# No decorations yet: name -> (rows of pixels, "." clear, key: char -> palette index).
+DECOS = {}
+
+
 # Line 1: 1 outline, 2 tile dark, 3 tile, 4 tile light, 5 bevel light, 7 neon cyan,
 # 8 neon magenta, 9 pipe, 10 cyan glow, 11 magenta glow, 14 tube core.
 LINE1 = [(0, 0, 0), (0, 0, 1), (1, 0, 2), (1, 1, 3), (2, 1, 4), (3, 3, 5), None, (0, 6, 7),

@@ -4,6 +4,19 @@ the joints. The backdrop is a flooded hall of dim arches over still water."""
 
 import zone_materials as zm
 
+BLOCKS = 414
+BACKGROUNDS = {"bg": (24, 5)}
+# Each act: (layout width, height in chunks, the ground's first level, the course's steps;
+# see zone_course).
+ACTS = {
+    0: (34, 8, 736, [("f", 3), ("r", -64), ("f", 3), ("r", 64), ("f", 2), ("s", 64), ("f", 3), ("r", -64), ("f", 2)]),
+    1: (34, 7, 352, [("f", 3), ("r", 64), ("f", 3), ("r", 64), ("f", 2), ("s", 64), ("f", 3), ("r", -64)]),
+    2: (35, 8, 352, [("f", 2), ("r", 64), ("f", 2), ("s", 64), ("f", 3), ("r", 64), ("f", 3), ("r", 64), ("f", 2)]),
+}
+# No decorations yet: name -> (rows of pixels, "." clear, key: char -> palette index).
+DECOS = {}
+
+
 # Line 1: 1 joint, 2 stone shade, 3 stone, 4 stone light, 5 edge light, 7 moss dark,
 # 8 moss, 9 moss light, 10 water stain, 11 wet light, 14 damp stone.
 LINE1 = [(0, 0, 0), (0, 1, 0), (2, 2, 1), (3, 3, 2), (4, 4, 3), (5, 5, 4), None, (1, 3, 0),

@@ -5,6 +5,19 @@ under a starry sky."""
 
 import zone_materials as zm
 
+BLOCKS = 431
+BACKGROUNDS = {"bg": (28, 2)}
+# Each act: (layout width, height in chunks, the ground's first level, the course's steps;
+# see zone_course).
+ACTS = {
+    0: (37, 5, 992, [("f", 3), ("r", -64), ("f", 3), ("r", -64), ("f", 2), ("s", 64), ("f", 4), ("r", 64), ("f", 2)]),
+    1: (43, 6, 480, [("f", 3), ("r", 64), ("f", 3), ("r", 64), ("f", 2), ("s", 64), ("f", 3), ("r", -64), ("f", 3)]),
+    2: (49, 7, 256, [("f", 3), ("r", 64), ("f", 3), ("r", 64), ("f", 3), ("s", 64), ("f", 3), ("r", 64), ("f", 3), ("r", 64)]),
+}
+# No decorations yet: name -> (rows of pixels, "." clear, key: char -> palette index).
+DECOS = {}
+
+
 # Line 1: 1 darkest, 2 steel shade, 3 steel, 4 steel light, 5 curb light, 7 lamp,
 # 8 road edge, 9 asphalt, 10 amber reflector, 11 lane line, 14 void between struts.
 LINE1 = [(0, 0, 0), (0, 0, 1), (1, 1, 2), (2, 2, 3), (3, 3, 4), (5, 5, 6), None, (7, 6, 3),

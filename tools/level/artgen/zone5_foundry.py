@@ -5,6 +5,27 @@ over the glow of the furnaces."""
 
 import zone_materials as zm
 
+BLOCKS = 602
+BACKGROUNDS = {"bg0": (30, 2), "bg1": (60, 6)}
+# Each act: (layout width, height in chunks, the ground's first level, the course's steps;
+# see zone_course). Act 2 plays the far end of act 1's level with a list of its own.
+ACTS = {
+    0: (36, 8, 1184, [("f", 3), ("r", -64), ("f", 3), ("r", 64), ("f", 2), ("s", -64), ("f", 4), ("r", 64), ("f", 3)]),
+    1: (40, 8, 1888, [("f", 3), ("r", -64), ("f", 3), ("r", -64), ("f", 3), ("r", -64), ("f", 3), ("r", -64), ("f", 3),
+                      ("r", -64), ("f", 3), ("r", -64), ("f", 3), ("r", -32), ("f", 4), ("f", 2)]),
+}
+
+
+def extra_lists(number, act):
+    """Act 2's list: rings at the far end of act 1's level, where the arena is."""
+    if number != 1:
+        return {}
+    import others
+    return {"act2": [o for o in others.place_rings(act, 2) if o["x"] >= 8192]}
+# No decorations yet: name -> (rows of pixels, "." clear, key: char -> palette index).
+DECOS = {}
+
+
 # Line 1: 1 outline, 2 steel shade, 3 steel, 4 steel light, 5 highlight, 7 rivet,
 # 8 rust dark, 9 furnace orange, 10 white heat, 11 furnace red, 14 rust.
 LINE1 = [(0, 0, 0), (1, 1, 1), (2, 2, 2), (3, 3, 3), (4, 4, 5), (6, 6, 6), None, (5, 5, 5),

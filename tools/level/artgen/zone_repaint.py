@@ -121,7 +121,10 @@ def repaint(zone, ground, backdrop, variant_of):
     kit = zone.kit
     before = list(kit.blocks)
     unlike = 0
+    keep = getattr(zone, "keep", set())   # decorations, drawn in their own colours
     for view, i, bid, hf, vf in _placements(zone, before):
+        if bid in keep:
+            continue
         b = before[bid]
         art = _paint_placement(zone.name, bid, b, view, i, hf, vf, paint)
         if kit.blocks[bid] is b:
