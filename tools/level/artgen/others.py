@@ -263,7 +263,8 @@ def build_zone(number, style):
     out = {}
     extra = {}
     for n, (w, h, y, steps) in look.ACTS.items():
-        act = zone_course.Act(zone, style, look, w, h, y, fixed).run(steps)
+        # a zone may add steps of its own in a subclass of the course builder
+        act = getattr(look, "Act", zone_course.Act)(zone, style, look, w, h, y, fixed).run(steps)
         rings = getattr(look, "rings", None)
         out[f"act{n}"] = (act.cells, rings(n, act) if rings else place_rings(act, n))
         for name, objects in getattr(look, "extra_lists", lambda n, act: {})(n, act).items():
