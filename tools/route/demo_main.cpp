@@ -39,6 +39,8 @@ constexpr uint32_t kBucketFrames = 8;
 constexpr uint32_t kEntryFramesMax = 256;
 // The demo streams of the attract cycle play longer than their demos.
 constexpr uint32_t kStreamFramesMin = 2001;
+// Entries of a stream that the search leaves for its end (see RunSearch).
+constexpr size_t kKeptBack = 2;
 
 // One entry of the demo: buttons pressed for a number of frames (1 to 256).
 struct Step {
@@ -180,10 +182,11 @@ Found RunSearch(const Search& search) {
     Snapshot_Take(*root.snapshot);
     out.furthest = root.state;
 
-    // Entries the search may use: one of the stream's is kept back, so that the stream
-    // can always be made to play past its minimum length after the demo's end.
+    // Entries the search may use: two of the stream's are kept back, one so that the
+    // stream can always be made to play past its minimum length after the demo's end, and
+    // one for the (0, 0) entry the stream ends with.
     const size_t open = search.opening.size();
-    const size_t free_entries = search.entries - open - 1;
+    const size_t free_entries = search.entries - open - kKeptBack;
     const uint32_t first_frame = root.frame;
     // A position may not have used more entries than its share of the demo's time, with
     // a little room: a run of short entries early would leave none for later.
@@ -269,7 +272,7 @@ std::vector<Step> ReadOpening(const std::string& path, size_t entries) {
     while (count > 0 && compiled[count - 1].buttons != kMarkButtons)
         --count;
     --count; // the mark
-    if (count + 2 > entries)
+    if (count + kKeptBack + 1 > entries)
         tools::Content_Fail(path, "",
                             "an opening of " + std::to_string(count) +
                                 " entries leaves no room in a stream of " +
@@ -293,8 +296,8 @@ std::string ButtonsText(uint8_t buttons) {
 }
 
 // The steps made to play past the stream's minimum length with its exact entry count:
-// when the padding of (0, 0) entries, a frame each, does not reach it, the entry kept
-// back holds nothing for as long as it takes.
+// when the padding of (0, 0) entries, a frame each, does not reach it, an entry kept
+// back holds nothing for as long as it takes. The other keeps a (0, 0) entry at the end.
 std::vector<Step> Lengthened(std::vector<Step> steps, size_t entries) {
     uint32_t frames = uint32_t(entries - steps.size());
     for (const Step& s : steps)
@@ -342,8 +345,8 @@ int main(int argc, char** argv) {
         const auto zone = uint8_t(tools::Cli_ParseInt(cli.Args()[0], 0, 4, "ZONE"));
         if (std::find(std::begin(kDemoZones), std::end(kDemoZones), zone) == std::end(kDemoZones))
             throw tools::UsageError("ZONE: the attract cycle plays demos of zones 0, 2 and 4");
-        const auto entries = size_t(
-            tools::Cli_ParseInt(cli.Args()[1], 2, int64_t(tools::kDemoMaxEntries), "ENTRIES"));
+        const auto entries = size_t(tools::Cli_ParseInt(
+            cli.Args()[1], int64_t(kKeptBack) + 1, int64_t(tools::kDemoMaxEntries), "ENTRIES"));
         const std::string out_path = cli.Get("out", "");
         std::string error;
         if (!out_path.empty() && !tools::Output_Check(out_path, error))
@@ -383,6 +386,9 @@ int main(int argc, char** argv) {
         const uint32_t stream_frames = tools::Demo_Frames(compiled);
         const DemoReplay replay =
             Route_ReplayDemo(zone, Route_DemoButtons(stream.data(), kDemoFrames));
+        const tools::DemoEntry tail = compiled.back();
+        if (tail.buttons != 0 || tail.duration != 0)
+            throw tools::ContentError("the demo found does not end in a (0, 0) entry");
         if (replay.lost || stream_frames < kStreamFramesMin || replay.last.x != found.last.x ||
             replay.last.y != found.last.y)
             throw tools::ContentError("the demo found does not replay from the attract cycle "
