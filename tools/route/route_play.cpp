@@ -106,27 +106,30 @@ void DemoOrStop() {
     Level_Main();
 }
 
-void InstallHost(void (*present)(const uint32_t*)) {
+// Power-on, then the game's modes from the logo on, as the game runs them, with the
+// host's `present` and `demo` as the attract demo's routine; play has none. Returns when
+// the mode loop reaches a mode without a routine.
+void RunFrontEnd(void (*present)(const uint32_t*), ModeRoutine demo) {
+    GameRam_Clear();
     ActiveHost = {present, NoQuit, NoShutdown, ReadPad, NoPicture};
     DemoInput = false;
     FadeButtons = nullptr;
-}
-} // namespace
-
-void Route_EnterAct(uint16_t zone_act) {
-    GameRam_Clear();
-    InstallHost(NoPresentCounting);
     VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
-    // The front end's modes as the game runs them; play and the attract demo have no
-    // routine here, so the mode loop hands back as soon as one of them is asked for.
     ModeRoutine modes[kGameModeCount];
     for (size_t i = 0; i < kGameModeCount; ++i)
         modes[i] = GameModeTable[i];
     modes[kPlayMode] = nullptr;
-    modes[kDemoMode] = nullptr;
-    FrontEnd = 0;
+    modes[kDemoMode] = demo;
     Pad = 0;
     Game_RunModes(modes, kGameModeCount);
+}
+} // namespace
+
+void Route_EnterAct(uint16_t zone_act) {
+    FrontEnd = 0;
+    // Play and the attract demo have no routine here, so the mode loop hands back as
+    // soon as one of them is asked for.
+    RunFrontEnd(NoPresentCounting, nullptr);
     if ((GameMode & 0x7F) != kPlayMode) {
         std::fprintf(stderr, "route: the front end led to game mode %u, not to play\n",
                      unsigned(GameMode));
@@ -159,7 +162,7 @@ bool Route_AtEnd() {
 }
 
 bool Route_Lost(LevelStep step) {
-    return step != LevelStep::kContinue || ObjectTable[0].routine >= kPlayerRoutineDying;
+    return step != LevelStep::kContinue || HeroDying();
 }
 
 RouteReplay Route_Replay(uint16_t zone_act, const std::vector<HeadlessInputStep>& steps,
@@ -212,18 +215,9 @@ std::string Route_Format(uint16_t zone_act, const std::vector<HeadlessInputStep>
 }
 
 void Route_EnterDemo(uint8_t zone) {
-    GameRam_Clear();
-    InstallHost(DemoPresent);
-    VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
-    ModeRoutine modes[kGameModeCount];
-    for (size_t i = 0; i < kGameModeCount; ++i)
-        modes[i] = GameModeTable[i];
-    modes[kPlayMode] = nullptr;
-    modes[kDemoMode] = DemoOrStop;
     WantedDemo = uint16_t(zone << 8);
     DemoReached = false;
-    Pad = 0;
-    Game_RunModes(modes, kGameModeCount);
+    RunFrontEnd(DemoPresent, DemoOrStop);
     if (!DemoReached) {
         std::fprintf(stderr,
                      "route: the attract cycle led to game mode %u, not to the demo of zone %u\n",

@@ -1,11 +1,12 @@
-// Playing an act frame by frame from outside the game, for the route finder and the
-// route replays. The act is entered the way a game starts: from power-on through the
+// Playing an act frame by frame from outside the game, for the route finder, the demo
+// finder and their replays. The act is entered the way a game starts: from power-on through the
 // logo, the intro and the title with Start pressed, so everything the front end leaves
 // behind (the title's art list, the counters of a new game) is as in play; then ZoneAct
 // names the act, as the act skip sets it, and the level's start sequence runs. From there
 // each Route_Frame is one game-loop frame with the given pad held, read by the frame
 // routine as the keyboard is: a button held on from the frame before is not newly pressed.
-// No picture is drawn.
+// An attract demo is entered and played as the attract cycle plays it (below). No
+// picture is drawn.
 #pragma once
 #include <cstdint>
 #include <string>
