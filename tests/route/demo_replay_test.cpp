@@ -4,10 +4,12 @@
 // no life lost; and the demo finder's refusals.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "assets/data/demo_streams.h"
+#include "content/demo_script.h"
 #include "game/player/player.h"
 #include "platform/input.h"
 #include "route/route_play.h"
@@ -73,6 +75,39 @@ TEST(DemoReplay, DemoInputPressesItsButtonsEveryFrame) {
     for (size_t f = 2; f < 400; ++f)
         takeoffs += demo[f].y < demo[f - 1].y && demo[f - 1].y >= demo[f - 2].y;
     EXPECT_GE(takeoffs, 3);
+}
+
+// A narrow search of the first zone's demo: its script compiles, as the build compiles
+// it, to exactly the stream's 64 entries with the fixed opening first, a (0, 0) entry
+// last and more than 2,000 frames; and it lives through the demo to where its header
+// says it ends.
+TEST(DemoFinder, AFoundDemoKeepsItsOpeningFillsItsStreamAndLivesToTheEnd) {
+    const std::string out = std::string(ZORVAN_BINARY_DIR) + "/tests/demo_found.txt";
+    std::remove(out.c_str());
+    const run_process::Result run =
+        run_process::Execute(std::string(ZORVAN_DEMO) + " 0 64 --beam 1 --opening " +
+                             ZORVAN_SOURCE_DIR + "/tools/route/zone0_opening.txt --out " + out);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string text = headless_run::ReadFile(out);
+    const std::vector<tools::DemoEntry> entries = tools::Demo_Compile(text, out, 64);
+    ASSERT_EQ(entries.size(), 64u);
+    EXPECT_EQ(entries[0].buttons, 0x00);
+    EXPECT_EQ(entries[0].duration, 0x4A);
+    EXPECT_EQ(entries[1].buttons, 0x08);
+    EXPECT_EQ(entries[1].duration, 0x61);
+    EXPECT_EQ(entries.back().buttons, 0);
+    EXPECT_EQ(entries.back().duration, 0);
+    EXPECT_GT(tools::Demo_Frames(entries), 2000u);
+
+    std::vector<uint8_t> stream;
+    for (const tools::DemoEntry& e : entries)
+        stream.insert(stream.end(), {e.buttons, e.duration});
+    const DemoReplay replay = Route_ReplayDemo(0, Route_DemoButtons(stream.data(), kDemoFrames));
+    EXPECT_FALSE(replay.lost) << "frame " << replay.frames;
+    const size_t at = text.find("end at x ");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(std::stoi(text.substr(at + 9)), replay.last.x);
+    EXPECT_GT(replay.last.x, 1000); // well past the start, at 80
 }
 
 TEST(DemoFinder, ReportsNoDemoWithinItsBudgetAndRefusesBadArguments) {

@@ -95,12 +95,16 @@ struct Found {
     RouteState furthest{};
 };
 
-int64_t Score(const Search& search, const RouteState& s, uint32_t hurts, uint32_t start_score) {
+// How good a position is: how far right the hero stands, with the bonus for the score
+// and the cost of the hits; between equals, the faster; between those, the one that used
+// fewer entries (at the act's end, one long hold rather than fidgeting).
+int64_t Score(const Search& search, const RouteState& s, uint32_t hurts, size_t entries,
+              uint32_t start_score) {
     const int64_t points = int64_t(s.score) - start_score;
     const int64_t px =
         int64_t{s.x} + search.kill_bonus * points / 10 - int64_t{search.hurt_cost} * hurts;
     const int speed = s.ground_vel < 0 ? -s.ground_vel : s.ground_vel;
-    return px * 4096 + speed;
+    return (px * 4096 + speed) * 4096 - int64_t(entries);
 }
 
 // The square of the act a position stands in, for keeping a bucket varied.
@@ -222,7 +226,7 @@ Found RunSearch(const Search& search) {
                     out.searched += kDemoFadeFrames;
                     if (!Route_DemoFade(fade.data())) continue;
                     const RouteState last = Route_State();
-                    const int64_t score = Score(search, last, end.hurts, start_score);
+                    const int64_t score = Score(search, last, end.hurts, used + 1, start_score);
                     if (score > best_final) {
                         best_final = score;
                         out.found = true;
@@ -246,7 +250,7 @@ Found RunSearch(const Search& search) {
                     if (!PlayLoopFrames(step, child, out.searched)) continue;
                     child.steps = node.steps;
                     child.steps.push_back(step);
-                    child.score = Score(search, child.state, child.hurts, start_score);
+                    child.score = Score(search, child.state, child.hurts, used + 1, start_score);
                     child.snapshot = std::make_unique<GameSnapshot>();
                     Snapshot_Take(*child.snapshot);
                     buckets[child.frame / kBucketFrames].Offer(std::move(child), search.beam);
@@ -293,6 +297,20 @@ std::string ButtonsText(uint8_t buttons) {
     for (const auto& l : kLetters)
         if (buttons & l.bit) text += l.letter;
     return text.empty() ? "-" : text;
+}
+
+// The steps with each run of entries of the same buttons after the opening's made one
+// entry where it fits into one (256 frames): the same frames, fewer lines.
+std::vector<Step> Merged(const std::vector<Step>& steps, size_t opening) {
+    std::vector<Step> merged;
+    for (const Step& s : steps) {
+        if (merged.size() > opening && merged.back().buttons == s.buttons &&
+            merged.back().frames + s.frames <= kEntryFramesMax)
+            merged.back().frames += s.frames;
+        else
+            merged.push_back(s);
+    }
+    return merged;
 }
 
 // The steps made to play past the stream's minimum length with its exact entry count:
@@ -374,7 +392,8 @@ int main(int argc, char** argv) {
         }
 
         // The script as the content build compiles it, replayed from the attract cycle.
-        const std::vector<Step> steps = Lengthened(found.steps, entries);
+        const std::vector<Step> steps =
+            Lengthened(Merged(found.steps, search.opening.size()), entries);
         DemoReplay draft{};
         draft.last = found.last;
         std::string text = DemoText(zone, entries, steps, draft, 0);
