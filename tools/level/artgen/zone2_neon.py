@@ -15,25 +15,25 @@ ACTS = {
     # every gap is a jump. Shop fronts on the pavement, a hop over a broken kerb, an
     # elevated promenade over the street, a climb to the rooftops and stepping stones of
     # lit signs across an open lot, then back down to the street.
-    0: (26, 6, 640, [("f", 3, None, "lamp", "sign"), ("r", -64), ("f", 1, "cabinet"), ("h", 80, 208),
+    0: (26, 6, 640, [("f", 3, "tower", "lamp", "sign"), ("r", -64), ("f", 1, "cabinet"), ("h", 80, 208),
                      ("f", 1), ("r", 64), ("p", 1, 64, 96, 256), ("d", 3, 128, 32), ("f", 1, "lamp"),
                      ("s", -64), ("q", -64), ("r", -64), ("f", 1, "sign"), ("pg", 2, 0, 48, 208),
                      ("y", 448), ("f", 1, "cabinet"), ("r", 64), ("c", 128), ("h", 96, 208),
-                     ("f", 3, "lamp", None, "palm")]),
+                     ("f", 3, "lamp", "tower", "palm")]),
     # The arcade halls: a roller of rises and drops deeper and deeper below the street,
     # a gallery deck over the lower hall, a lit bridge of stones over a shaft, and the
     # climb back up to the exit.
     1: (27, 6, 640, [("f", 3, None, "palm", "cabinet"), ("r", -64), ("f", 1, "lamp"), ("s", 64), ("s", 64),
                      ("c", 128), ("f", 1, "sign"), ("h", 80, 208), ("q", -64), ("f", 1), ("c", 128),
                      ("d", 3, 128, 32), ("f", 1, "cabinet"), ("r", 64), ("q", 64), ("f", 1, "lamp"),
-                     ("pg", 2, 0, 48, 208), ("y", 1024), ("f", 1, "palm"), ("r", -64), ("q", -64),
+                     ("pg", 2, 0, 48, 208), ("y", 1024), ("f", 1, "tower"), ("r", -64), ("q", -64),
                      ("f", 2, "sign", "lamp")]),
     # The tower: a plunge down the shaft of a neon tower, floor by floor over cliffs and
     # steep stairs, a staircase of signs up to a balcony over the lower floor, the pit at
     # its foot crossed on stones, and the climb out on the far side.
     2: (28, 8, 384, [("f", 3, None, "sign", "lamp"), ("r", 64), ("f", 1, "cabinet"), ("c", 192), ("s", 64),
                      ("q", 64), ("f", 1, "palm"), ("c", 256), ("p", 1, 64, 64, 192), ("p", 1, 128, 64, 256),
-                     ("d", 3, 128, 32), ("r", 64), ("q", 64), ("f", 1, "lamp"), ("c", 256), ("h", 64, 192),
+                     ("d", 3, 128, 32), ("r", 64), ("q", 64), ("f", 1, "tower"), ("c", 256), ("h", 64, 192),
                      ("f", 1, "cabinet"), ("pg", 2, 0, 32, 224), ("y", 1408), ("f", 1), ("q", -64),
                      ("r", -64), ("s", -64), ("f", 1, "sign")]),
 }
@@ -191,8 +191,41 @@ def palm():
     return c.rows()
 
 
+def tower():
+    """A tall neon sign on its mast: a column of lit glyphs, cyan, magenta and yellow by
+    turns, in a dark frame with bulbs down both sides."""
+    c = Canvas(32, 112)
+    c.box(15, 84, 16, 111, "k")
+    c.box(15, 84, 15, 111, "K")
+    c.box(11, 108, 20, 111, "k")
+    c.box(11, 108, 20, 108, "K")
+    c.box(5, 2, 26, 85, "d")
+    c.box(5, 2, 26, 2, "b")
+    c.box(5, 2, 5, 85, "b")
+    for y in range(5, 84, 4):
+        c.put(7, y, "y" if y % 8 == 5 else "r")
+        c.put(24, y, "r" if y % 8 == 5 else "y")
+    glyphs = (("c", "C"), ("m", "M"), ("y", "w"), ("c", "C"), ("m", "M"))
+    for i, (glow, core) in enumerate(glyphs):
+        top = 6 + i * 16
+        shape = i % 3
+        for y in range(12):
+            for x in range(12):
+                u, v = x - 5.5, y - 5.5
+                if shape == 0:
+                    on = 4 <= u * u + v * v <= 30          # a ring
+                elif shape == 1:
+                    on = abs(u) + abs(v) <= 6 and abs(u) + abs(v) >= 3   # a diamond
+                else:
+                    on = abs(u) <= 1.5 or abs(v) <= 1.5    # a cross
+                if on:
+                    c.put(10 + x, top + y, core if (x + y) % 5 == 0 or v < -3 else glow)
+    c.outline()
+    return c.rows()
+
+
 DECOS = {name: (draw(), KEY) for name, draw in
-         (("lamp", lamp), ("sign", sign), ("cabinet", cabinet), ("palm", palm))}
+         (("lamp", lamp), ("sign", sign), ("cabinet", cabinet), ("palm", palm), ("tower", tower))}
 
 
 # ------------------------------------------------------------------------ rings
