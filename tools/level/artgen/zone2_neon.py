@@ -60,6 +60,12 @@ class Canvas:
             for x in range(x0, x1 + 1):
                 self.put(x, y, ch)
 
+    def lit(self, x0, y0, x1, y1, face="k", light="K"):
+        """A box lit from the upper left: its top row and left column in the light."""
+        self.box(x0, y0, x1, y1, face)
+        self.box(x0, y0, x1, y0, light)
+        self.box(x0, y0, x0, y1, light)
+
     def disc(self, cx, cy, r2, ch):
         for y in range(self.h):
             for x in range(self.w):
@@ -93,14 +99,10 @@ class Canvas:
 def lamp():
     """A street lamp: a slim post with two cyan globes on a cross bar."""
     c = Canvas(32, 64)
-    c.box(15, 10, 16, 61, "k")
-    c.box(15, 10, 15, 61, "K")
-    c.box(12, 60, 19, 63, "k")
-    c.box(12, 60, 19, 60, "K")
-    c.box(13, 30, 18, 31, "m")
-    c.box(13, 30, 18, 30, "M")
-    c.box(6, 9, 25, 10, "k")
-    c.box(6, 9, 25, 9, "K")
+    c.lit(15, 10, 16, 61)
+    c.lit(12, 60, 19, 63)
+    c.lit(13, 30, 18, 31, "m", "M")
+    c.lit(6, 9, 25, 10)
     for gx in (7, 24):
         c.disc(gx + 0.5, 14, 9, "c")
         c.disc(gx, 13.5, 3, "C")
@@ -114,14 +116,10 @@ def sign():
     cyan arrow pointing on down the street."""
     c = Canvas(64, 48)
     for lx in (14, 48):
-        c.box(lx, 34, lx + 1, 47, "k")
-        c.box(lx, 34, lx, 47, "K")
-    c.box(2, 4, 61, 35, "d")
-    c.box(2, 4, 61, 4, "b")
-    c.box(4, 6, 59, 33, "m")
+        c.lit(lx, 34, lx + 1, 47)
+    c.lit(2, 4, 61, 35, "d", "b")
+    c.lit(4, 6, 59, 33, "m", "M")
     c.box(5, 7, 58, 32, "d")
-    c.box(4, 6, 59, 6, "M")
-    c.box(4, 6, 4, 33, "M")
     for x in range(6, 58, 4):
         c.put(x, 2, "y" if x % 8 == 6 else "r")
         c.put(x, 3, "k")
@@ -175,9 +173,7 @@ def cabinet():
 def palm():
     """A palm of green neon tube in a magenta planter."""
     c = Canvas(32, 64)
-    c.box(9, 55, 22, 63, "m")
-    c.box(9, 55, 22, 55, "M")
-    c.box(9, 55, 9, 63, "M")
+    c.lit(9, 55, 22, 63, "m", "M")
     c.box(11, 58, 20, 60, "d")
     c.tube([(15, 55), (15, 44), (16, 32), (17, 20), (17, 14)], "g", "G")
     for x0, pts in ((17, [(17, 14), (12, 11), (7, 12), (3, 17)]),
@@ -195,13 +191,9 @@ def tower():
     """A tall neon sign on its mast: a column of lit glyphs, cyan, magenta and yellow by
     turns, in a dark frame with bulbs down both sides."""
     c = Canvas(32, 112)
-    c.box(15, 84, 16, 111, "k")
-    c.box(15, 84, 15, 111, "K")
-    c.box(11, 108, 20, 111, "k")
-    c.box(11, 108, 20, 108, "K")
-    c.box(5, 2, 26, 85, "d")
-    c.box(5, 2, 26, 2, "b")
-    c.box(5, 2, 5, 85, "b")
+    c.lit(15, 84, 16, 111)
+    c.lit(11, 108, 20, 111)
+    c.lit(5, 2, 26, 85, "d", "b")
     for y in range(5, 84, 4):
         c.put(7, y, "y" if y % 8 == 5 else "r")
         c.put(24, y, "r" if y % 8 == 5 else "y")
