@@ -43,7 +43,7 @@ constexpr Golden kGoldens[] = {
     {"zone0_fade", 3180, "ea1cc8f7d7e1f0e7"},
     {"zone2_card", 4460, "bcb36df629b91016"},
     {"zone2_play", 5000, "e20283ba534b9f72"},
-    {"zone2_late", 6200, "0c2289d6a1bb7177"},
+    {"zone2_late", 6200, "f615636adfb39d3c"},
     {"zone4_card", 7650, "68fcfbc92900fbaa"},
     {"zone4_play", 8300, "64f9e9eb9b36bf4b"},
     {"zone4_late", 9400, "866f715314d85f94"},

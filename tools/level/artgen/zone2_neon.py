@@ -14,11 +14,11 @@ ACTS = {
     # The boulevard: one long night street that dies 48 px under its lowest pavement, so
     # every gap is a jump. Shop fronts on the pavement, a hop over a broken kerb, an
     # elevated promenade over the street, a climb to the rooftops and stepping stones of
-    # lit signs across an open lot, then back down to the street.
+    # lit signs across an open lot, a last gap between the roofs, then down to the street.
     0: (26, 6, 640, [("f", 3, "tower", "lamp", "sign"), ("r", -64), ("f", 1, "cabinet"), ("h", 80, 208),
                      ("f", 1), ("r", 64), ("p", 1, 64, 96, 256), ("d", 3, 128, 32), ("f", 1, "lamp"),
                      ("s", -64), ("q", -64), ("r", -64), ("f", 1, "sign"), ("pg", 2, 0, 48, 208),
-                     ("y", 448), ("f", 1, "cabinet"), ("r", 64), ("c", 128), ("h", 96, 208),
+                     ("y", 448), ("f", 1, "cabinet"), ("r", 64), ("h", 96, 208), ("c", 128),
                      ("f", 3, "lamp", "tower", "palm")]),
     # The arcade halls: a roller of rises and drops deeper and deeper below the street,
     # a gallery deck over the lower hall, a lit bridge of stones over a shaft, and the
@@ -31,10 +31,10 @@ ACTS = {
     # The tower: a plunge down the shaft of a neon tower, floor by floor over cliffs and
     # steep stairs, a staircase of signs up to a balcony over the lower floor, the pit at
     # its foot crossed on stones, and the climb out on the far side.
-    2: (28, 8, 384, [("f", 3, None, "sign", "lamp"), ("r", 64), ("f", 1, "cabinet"), ("c", 192), ("s", 64),
+    2: (28, 8, 384, [("f", 3, None, "sign", "lamp"), ("r", 64), ("c", 192), ("s", 64),
                      ("q", 64), ("f", 1, "palm"), ("c", 256), ("p", 1, 64, 64, 192), ("p", 1, 128, 64, 256),
-                     ("d", 3, 128, 32), ("r", 64), ("q", 64), ("f", 1, "tower"), ("c", 256), ("h", 64, 192),
-                     ("f", 1, "cabinet"), ("pg", 2, 0, 32, 224), ("y", 1408), ("f", 1), ("q", -64),
+                     ("d", 3, 128, 32), ("r", 64), ("q", 64), ("f", 1, "tower"), ("c", 256), ("f", 1, "lamp"),
+                     ("h", 96, 208), ("f", 1, "cabinet"), ("pg", 2, 0, 32, 224), ("y", 1408), ("f", 1), ("q", -64),
                      ("r", -64), ("s", -64), ("f", 1, "sign")]),
 }
 
