@@ -2,7 +2,7 @@
 GENERATOR := -G Ninja
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run run-zorvan package install help test test-plain test-asan test-clang fuzz bench format tiled-images route routes
+.PHONY: deps configure build run run-zorvan package install help test test-plain test-asan test-clang fuzz bench format tiled-images route routes demo
 .DEFAULT_GOAL := build
 
 deps:
@@ -48,6 +48,7 @@ help:
 	@echo "make tiled-images  chunk pictures for editing the act maps in Tiled"
 	@echo "make routes      search a route through each of the 19 acts again (content/routes/)"
 	@echo "make route ZONE=Z ACT=A  search one act's route again"
+	@echo "make demo ZONE=Z search the attract demo of zone 0, 2 or 4 again (content/demos/)"
 	@echo "make deps        install the Debian packages the build needs"
 
 test-plain: configure
@@ -106,3 +107,14 @@ routes: configure
 		zone=$${zone_act%.*}; act=$${zone_act#*.}; \
 		./build/tools/route/zorvan-route $$zone $$act --out content/routes/zone$${zone}_act$$act.txt || exit 1; \
 	done
+
+# An attract demo searched again on its act (content/demos/zoneZ.txt, ZONE 0, 2 or 4),
+# with the entry count its stream has in content/demos/demos.json; the first zone's demo
+# keeps its opening pause and run.
+DEMO_ENTRIES_0 := 64
+DEMO_ENTRIES_2 := 152
+DEMO_ENTRIES_4 := 64
+DEMO_OPENING_0 := --opening tools/route/zone0_opening.txt
+demo: configure
+	@cmake --build build -j $(JOBS) --target zorvan-demo
+	./build/tools/route/zorvan-demo $(ZONE) $(DEMO_ENTRIES_$(ZONE)) $(DEMO_OPENING_$(ZONE)) --out content/demos/zone$(ZONE).txt

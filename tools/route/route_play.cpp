@@ -26,6 +26,20 @@ uint8_t Pad;       // what the pad read sees in the frame being built
 uint32_t FrontEnd; // frames presented while passing the front end
 uint16_t EndX;     // the x_pos that ends the act entered last
 
+// Demo input: after the frame routine's pad read, everything held counts as pressed.
+bool DemoInput;
+// During the fade: the buttons of each fade frame, the frame being built, and whether
+// the hero was seen dying.
+const uint8_t* FadeButtons;
+uint32_t FadeFrame;
+bool FadeLost;
+std::vector<RoutePoint>* FadePath;
+// The attract cycle is followed until the title starts this demo.
+uint16_t WantedDemo;
+bool DemoReached;
+// A game mode without a routine: the mode loop hands back at once.
+constexpr uint8_t kNoRoutine = 0x7F;
+
 // Zone 1 act 3 is narrower than its limits: its last layout column is a wall, and the act
 // ends with the hero against that wall's face, its centre this far left of it.
 constexpr uint16_t kWallEndAct = 0x0103;
@@ -60,22 +74,62 @@ void CountFrontEndFrame() {
 void NoPresentCounting(const uint32_t*) {
     CountFrontEndFrame();
 }
-} // namespace
 
-void Route_EnterAct(uint16_t zone_act) {
+bool HeroDying() {
+    return ObjectTable[0].routine >= kPlayerRoutineDying;
+}
+
+// Runs after the frame routine has read the pad and before the game logic of the frame:
+// where the demo playback puts its buttons into both pad bytes. In the fade it also sets
+// up the next frame's pad and looks at what the frame before left.
+void DemoPresent(const uint32_t*) {
+    if (!DemoInput) return;
+    PadPressed = PadHeld;
+    if (FadeButtons == nullptr) return;
+    if (FadeFrame > 0) {
+        FadeLost = FadeLost || HeroDying();
+        if (FadePath != nullptr)
+            FadePath->push_back({ObjectTable[0].x_pos(), ObjectTable[0].y_pos()});
+    }
+    ++FadeFrame;
+    Pad = FadeButtons[FadeFrame < kDemoFadeFrames ? FadeFrame : kDemoFadeFrames - 1];
+}
+
+// The attract demo's mode routine while the cycle is followed: the demo wanted stops
+// the mode loop as soon as the title has picked it; any other plays as in the game.
+void DemoOrStop() {
+    if (ZoneAct == WantedDemo) {
+        DemoReached = true;
+        GameMode = kNoRoutine;
+        return;
+    }
+    Level_Main();
+}
+
+// Power-on, then the game's modes from the logo on, as the game runs them, with the
+// host's `present` and `demo` as the attract demo's routine; play has none. Returns when
+// the mode loop reaches a mode without a routine.
+void RunFrontEnd(void (*present)(const uint32_t*), ModeRoutine demo) {
     GameRam_Clear();
-    ActiveHost = {NoPresentCounting, NoQuit, NoShutdown, ReadPad, NoPicture};
+    ActiveHost = {present, NoQuit, NoShutdown, ReadPad, NoPicture};
+    DemoInput = false;
+    FadeButtons = nullptr;
     VDP_ResetRegisters(SystemConfig.raster_callback, SystemConfig.frame_callback);
-    // The front end's modes as the game runs them; play and the attract demo have no
-    // routine here, so the mode loop hands back as soon as one of them is asked for.
     ModeRoutine modes[kGameModeCount];
     for (size_t i = 0; i < kGameModeCount; ++i)
         modes[i] = GameModeTable[i];
     modes[kPlayMode] = nullptr;
-    modes[kDemoMode] = nullptr;
-    FrontEnd = 0;
+    modes[kDemoMode] = demo;
     Pad = 0;
     Game_RunModes(modes, kGameModeCount);
+}
+} // namespace
+
+void Route_EnterAct(uint16_t zone_act) {
+    FrontEnd = 0;
+    // Play and the attract demo have no routine here, so the mode loop hands back as
+    // soon as one of them is asked for.
+    RunFrontEnd(NoPresentCounting, nullptr);
     if ((GameMode & 0x7F) != kPlayMode) {
         std::fprintf(stderr, "route: the front end led to game mode %u, not to play\n",
                      unsigned(GameMode));
@@ -99,7 +153,8 @@ LevelStep Route_Frame(uint8_t keys) {
 
 RouteState Route_State() {
     const ObjectSlot& hero = ObjectTable[0];
-    return {hero.x_pos(), hero.y_pos(), hero.x_vel, hero.ground_vel, hero.routine, Rings, Lives};
+    return {hero.x_pos(), hero.y_pos(), hero.x_vel, hero.ground_vel,
+            hero.routine, Rings,        Lives,      Score};
 }
 
 bool Route_AtEnd() {
@@ -107,7 +162,7 @@ bool Route_AtEnd() {
 }
 
 bool Route_Lost(LevelStep step) {
-    return step != LevelStep::kContinue || ObjectTable[0].routine >= kPlayerRoutineDying;
+    return step != LevelStep::kContinue || HeroDying();
 }
 
 RouteReplay Route_Replay(uint16_t zone_act, const std::vector<HeadlessInputStep>& steps,
@@ -157,4 +212,78 @@ std::string Route_Format(uint16_t zone_act, const std::vector<HeadlessInputStep>
     for (const HeadlessInputStep& step : steps)
         text += std::to_string(step.count) + " " + Headless_KeysText(step.keys) + "\n";
     return text;
+}
+
+void Route_EnterDemo(uint8_t zone) {
+    WantedDemo = uint16_t(zone << 8);
+    DemoReached = false;
+    RunFrontEnd(DemoPresent, DemoOrStop);
+    if (!DemoReached) {
+        std::fprintf(stderr,
+                     "route: the attract cycle led to game mode %u, not to the demo of zone %u\n",
+                     unsigned(GameMode), unsigned(zone));
+        std::exit(1);
+    }
+    // Where the mode loop would have called the demo's routine.
+    GameMode = kDemoMode;
+    Level_StartSequence();
+    // The demo's buttons come through the pad from here on, so the playback of the
+    // compiled stream stands aside; nothing else in the game looks at DemoMode.
+    DemoMode = 0;
+    DemoInput = true;
+}
+
+LevelStep Route_DemoFrame(uint8_t buttons) {
+    Pad = buttons;
+    return Level_GameFrame();
+}
+
+bool Route_DemoFade(const uint8_t* buttons, std::vector<RoutePoint>* path) {
+    FadeButtons = buttons;
+    FadeFrame = 0;
+    FadeLost = false;
+    FadePath = path;
+    Pad = buttons[0];
+    Level_DemoEnd();
+    FadeLost = FadeLost || HeroDying();
+    if (path != nullptr) path->push_back({ObjectTable[0].x_pos(), ObjectTable[0].y_pos()});
+    FadeButtons = nullptr;
+    FadePath = nullptr;
+    return !FadeLost;
+}
+
+DemoReplay Route_ReplayDemo(uint8_t zone, const std::vector<uint8_t>& buttons,
+                            std::vector<RoutePoint>* path) {
+    Route_EnterDemo(zone);
+    DemoReplay result;
+    for (uint32_t f = 0; f < kDemoLoopFrames; ++f) {
+        const LevelStep step = Route_DemoFrame(buttons[f]);
+        ++result.frames;
+        result.last = Route_State();
+        if (path != nullptr) path->push_back({result.last.x, result.last.y});
+        const LevelStep expected =
+            f + 1 < kDemoLoopFrames ? LevelStep::kContinue : LevelStep::kDemoEnd;
+        if (step != expected || HeroDying()) {
+            result.lost = true;
+            return result;
+        }
+    }
+    result.lost = !Route_DemoFade(&buttons[kDemoLoopFrames], path);
+    result.frames += kDemoFadeFrames;
+    result.last = Route_State();
+    return result;
+}
+
+uint32_t Route_DemoEntryFrames(size_t index, uint8_t duration) {
+    if (index > 0) return duration + 1u;
+    return duration == 0 ? 256u : duration;
+}
+
+std::vector<uint8_t> Route_DemoButtons(const uint8_t* stream, uint32_t frames) {
+    std::vector<uint8_t> buttons;
+    for (size_t entry = 0; buttons.size() < frames; ++entry)
+        buttons.insert(buttons.end(), Route_DemoEntryFrames(entry, stream[2 * entry + 1]),
+                       stream[2 * entry]);
+    buttons.resize(frames);
+    return buttons;
 }

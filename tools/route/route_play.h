@@ -1,11 +1,12 @@
-// Playing an act frame by frame from outside the game, for the route finder and the
-// route replays. The act is entered the way a game starts: from power-on through the
+// Playing an act frame by frame from outside the game, for the route finder, the demo
+// finder and their replays. The act is entered the way a game starts: from power-on through the
 // logo, the intro and the title with Start pressed, so everything the front end leaves
 // behind (the title's art list, the counters of a new game) is as in play; then ZoneAct
 // names the act, as the act skip sets it, and the level's start sequence runs. From there
 // each Route_Frame is one game-loop frame with the given pad held, read by the frame
 // routine as the keyboard is: a button held on from the frame before is not newly pressed.
-// No picture is drawn.
+// An attract demo is entered and played as the attract cycle plays it (below). No
+// picture is drawn.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,6 +22,7 @@ struct RouteState {
     uint8_t routine;
     uint16_t rings;
     uint8_t lives;
+    uint32_t score;
 };
 
 // Power-on, the front end with Start, then the act's start sequence. Ends the process
@@ -59,3 +61,47 @@ std::string Route_Format(uint16_t zone_act, const std::vector<HeadlessInputStep>
                          const RouteReplay& result);
 // The route as its script lines: one step per run of equal keys.
 std::vector<HeadlessInputStep> Route_Steps(const std::vector<uint8_t>& frames);
+
+// Attract demos. A demo is entered the way the attract cycle starts it: from power-on
+// with nothing pressed through the logo, the intro and the title to the title's time-out
+// that picks the zone's demo (the demos before it in the cycle play as the game plays
+// them, from their compiled streams), then the demo level's start sequence. Its frames
+// are then played as the demo's playback plays them: the buttons of a frame count as
+// held and as newly pressed, whatever the frame before held. A demo runs 1,796 game-loop
+// frames, until its countdown is out, and then 60 frames of fade with the input going on.
+constexpr uint32_t kDemoLoopFrames = 1796;
+constexpr uint32_t kDemoFadeFrames = 60;
+constexpr uint32_t kDemoFrames = kDemoLoopFrames + kDemoFadeFrames;
+
+// The zones the attract cycle plays demos of, in the cycle's order.
+constexpr uint8_t kDemoZones[] = {0, 2, 4};
+
+// Power-on, the attract cycle up to the demo of `zone` (0, 2 or 4: act 0 of the zone),
+// and its start sequence. Ends the process with a message if the cycle does not lead
+// there.
+void Route_EnterDemo(uint8_t zone);
+// One game-loop frame of the demo with `buttons` pressed. The last of the 1,796 frames
+// answers LevelStep::kDemoEnd.
+LevelStep Route_DemoFrame(uint8_t buttons);
+// After the last game-loop frame: the 60 frames of the fade, `buttons[f]` pressed in
+// fade frame f. With `path`, adds the hero's position after every fade frame. True when
+// the hero is alive throughout.
+bool Route_DemoFade(const uint8_t* buttons, std::vector<RoutePoint>* path = nullptr);
+
+// What a replay of a demo did.
+struct DemoReplay {
+    bool lost = false;   // the hero died (or the level restarted) before the end
+    uint32_t frames = 0; // frames played: kDemoFrames when nothing went wrong
+    RouteState last{};   // after the last frame played
+};
+// Plays the demo of `zone` with `buttons[f]` pressed in frame f (at least kDemoFrames
+// of them), its game-loop frames and its fade; with `path`, adds the hero's position
+// after every frame played.
+DemoReplay Route_ReplayDemo(uint8_t zone, const std::vector<uint8_t>& buttons,
+                            std::vector<RoutePoint>* path = nullptr);
+// How long a stream's entry `index` lasts as the playback steps through it: the first
+// entry its duration byte (0 = 256 frames), every later entry its duration byte + 1.
+uint32_t Route_DemoEntryFrames(size_t index, uint8_t duration);
+// The buttons of the first `frames` frames of a compiled demo stream (button byte,
+// duration byte pairs).
+std::vector<uint8_t> Route_DemoButtons(const uint8_t* stream, uint32_t frames);
