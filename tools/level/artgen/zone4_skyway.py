@@ -210,8 +210,8 @@ LINE1 = [(0, 0, 0), (0, 0, 1), (1, 1, 2), (2, 2, 3), (3, 3, 4), (5, 5, 6), None,
          (3, 3, 4), (2, 2, 2), (7, 4, 1), (6, 6, 5), None, None, (0, 0, 1), None]
 # Line 2, the backdrop: 1..5 the sky towards the city's glow, 7 a lit window, 8 and 9
 # the towers, 15 a star.
-LINE2 = [(0, 0, 1), (0, 0, 1), (0, 0, 1), (0, 1, 2), (1, 1, 2), (2, 1, 2), (1, 1, 2), (3, 2, 1),
-         (0, 0, 1), (0, 0, 1), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (3, 3, 4)]
+LINE2 = [(0, 0, 1), (0, 0, 1), (0, 0, 1), (0, 1, 2), (1, 1, 2), (2, 1, 2), (1, 1, 2), (4, 3, 1),
+         (0, 0, 1), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (3, 3, 4)]
 # Line 3, the decorations: 1 outline, 2..4 steel, 5 lamp glow, 6 lamp core, 7 amber,
 # 8 orange, 9 white, 10 and 11 sign green, 12 red.
 LINE3 = [(0, 0, 0), (0, 0, 1), (2, 2, 3), (3, 3, 4), (5, 5, 6), (7, 6, 2), (7, 7, 6), (7, 4, 0),
@@ -258,10 +258,21 @@ def ground(x, y, view, old):
 
 
 def backdrop(x, y, variant, old):
+    """The background never scrolls: act 1 sees its chunks' lines 93..255 (the sky
+    over the towers' tops), act 2 lines 140..255 and then 0..107 of the row below, so
+    the top of a chunk is drawn as the city's dense lower floors under the towers, its
+    stars become lit windows, and a dark seam at 93..107 joins the two."""
     c = old & 15
+    if y < 93:
+        if c == 15:
+            return 7
+        # a block-periodic grid of dark windows, so that alike blocks stay alike
+        return 8 if x % 4 in (1, 2) and y % 8 in (3, 4, 5) else 9
+    if y < 108:
+        return 1
     if c in (7, 9):
         # the towers' windows: a grid of which a few are lit
         if x % 4 in (1, 2) and y % 6 in (2, 3):
-            return 7 if zm.hash2(x // 4 + variant * 97, y // 6) % 6 == 0 else 9
+            return 7 if zm.hash2(x // 4 + variant * 97, y // 6) % 6 == 0 else 8
         return 9
     return c
