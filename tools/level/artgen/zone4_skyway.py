@@ -1,7 +1,8 @@
 """Zone 4, the skyway: lamp-lit highways on steel girders over a night city. The
 ground's edge is a road deck (curb, asphalt with lane dashes, a row of amber reflectors
-over a dark lip); below it a riveted lattice girder. The backdrop is the city's towers
-under a starry sky."""
+over a dark lip); below it a riveted lattice girder. Spans of road stand on lattice
+piers over the drop; street lamps, cones, direction boards and guard rails stand on
+the road. The backdrop is the city's towers before the glow of its sky."""
 
 import zone_course
 import zone_materials as zm
@@ -177,16 +178,16 @@ def rings(number, act):
             for i in range(4):
                 x = x0 + 80 + 32 * i
                 out.append(zone_course.ring_row(x, col.surface(x) - 24, 1, tracked=False))
-        for (p0, p1, top, _, solid) in col.platforms:
-            if top >= ground or p1 - p0 < 64 or (solid and top != ground - 112 and ground < none):
-                continue
-            if ground < none and not solid and p1 - p0 >= 128:
-                out.append(zone_course.ring_row(x0 + p0 + 32, top - 24, 3, 1))
-            elif ground < none and solid:
-                # the upper deck's cache, and a row along the lane under it
-                out.append(zone_course.ring_row(x0 + 56, top - 24, 7, 1))
-                out.append(zone_course.ring_row(x0 + 88, ground - 24, 3, 1))
-        if ground == none and col.platforms and c % 2 == 1:
+        if ground < none:
+            for (p0, p1, top, _, solid) in col.platforms:
+                if solid:
+                    # the upper deck's cache, and a row along the lane under it
+                    out.append(zone_course.ring_row(x0 + 56, top - 24, 7, 1))
+                    out.append(zone_course.ring_row(x0 + 88, ground - 24, 3, 1))
+                elif p1 - p0 >= 128:
+                    out.append(zone_course.ring_row(x0 + p0 + 32, top - 24, 3, 1))
+        elif col.platforms and c % 2 == 1:
+            # along a span or a plate over the drop (the first platform: never the pier)
             p0, p1, top = col.platforms[0][:3]
             if p1 - p0 >= 96:
                 out.append(zone_course.ring_row(x0 + p0 + 40, top - 24, 3, 1))
@@ -204,12 +205,13 @@ def rings(number, act):
         x += 8
     return sorted(out, key=lambda o: o["x"])
 
+
 # Line 1: 1 darkest, 2 steel shade, 3 steel, 4 steel light, 5 curb light, 7 lamp,
 # 8 road edge, 9 asphalt, 10 amber reflector, 11 lane line, 14 void between struts.
 LINE1 = [(0, 0, 0), (0, 0, 1), (1, 1, 2), (2, 2, 3), (3, 3, 4), (5, 5, 6), None, (7, 6, 3),
          (3, 3, 4), (2, 2, 2), (7, 4, 1), (6, 6, 5), None, None, (0, 0, 1), None]
-# Line 2, the backdrop: 1..5 the sky towards the city's glow, 7 a lit window, 8 and 9
-# the towers, 15 a star.
+# Line 2, the backdrop: 1..5 the sky brightening towards the city's glow, 7 a lit
+# window, 8 a dark window, 9 the towers, 15 a star.
 LINE2 = [(0, 0, 1), (0, 0, 1), (0, 0, 1), (0, 1, 2), (1, 1, 2), (2, 1, 2), (1, 1, 2), (4, 3, 1),
          (0, 0, 1), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (3, 3, 4)]
 # Line 3, the decorations: 1 outline, 2..4 steel, 5 lamp glow, 6 lamp core, 7 amber,
