@@ -45,8 +45,8 @@ constexpr Golden kGoldens[] = {
     {"zone2_play", 5000, "e20283ba534b9f72"},
     {"zone2_late", 6200, "f615636adfb39d3c"},
     {"zone4_card", 7650, "68fcfbc92900fbaa"},
-    {"zone4_play", 8300, "64f9e9eb9b36bf4b"},
-    {"zone4_late", 9400, "866f715314d85f94"},
+    {"zone4_play", 8300, "78c1d492a761ab7d"},
+    {"zone4_late", 9400, "ce0740191bbf5f99"},
 };
 constexpr int kFrames = 10760;
 
