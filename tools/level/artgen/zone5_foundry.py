@@ -280,17 +280,20 @@ DECOS = {"crucible": crucible(), "pipes": pipes(), "ingots": ingots(), "gear": g
 
 
 # Line 1: 1 outline, 2 steel shade, 3 steel, 4 steel light, 5 highlight, 7 rivet,
-# 8 rust dark, 9 furnace orange, 10 white heat, 11 furnace red, 14 rust.
+# 8 hazard yellow, 9 furnace orange, 10 white heat, 11 furnace red, 14 rust.
 LINE1 = [(0, 0, 0), (1, 1, 1), (2, 2, 2), (3, 3, 3), (4, 4, 5), (6, 6, 6), None, (5, 5, 5),
-         (2, 1, 0), (7, 3, 0), (7, 6, 2), (4, 1, 0), None, None, (3, 2, 1), None]
+         (6, 5, 0), (7, 3, 0), (7, 6, 2), (4, 1, 0), None, None, (3, 2, 1), None]
+# Line 2, the backdrop: 0 the backdrop colour (all that acts 0 and 1 show), 1..7 the
+# furnace glow, 8 the far wall's beams, 9 and 10 its sheet, 12 a lamp, 13 the
+# sheet's folds.
 LINE2 = [(1, 0, 0), (1, 0, 0), (1, 1, 0), (2, 1, 0), (3, 1, 0), (4, 1, 0), (4, 2, 0), (5, 2, 0),
-         (1, 1, 1), (2, 2, 2), (2, 2, 2), (3, 2, 2), (2, 1, 1), (2, 1, 1), (2, 2, 2), (4, 3, 3)]
+         (1, 1, 1), (2, 2, 2), (2, 2, 2), (3, 2, 2), (4, 2, 0), (1, 1, 1), (2, 2, 2), (4, 3, 3)]
 
 # Acts 1 and 2: the furnaces run hotter, the steel takes their red.
 LINE1_HOT = [(0, 0, 0), (1, 0, 0), (2, 1, 1), (3, 2, 2), (4, 3, 3), (6, 5, 4), None, (5, 4, 4),
-             (3, 1, 0), (7, 2, 0), (7, 5, 1), (5, 0, 0), None, None, (4, 2, 1), None]
+             (6, 4, 0), (7, 2, 0), (7, 5, 1), (5, 0, 0), None, None, (4, 2, 1), None]
 LINE2_HOT = [(1, 0, 0), (2, 0, 0), (2, 1, 0), (3, 1, 0), (4, 1, 0), (5, 1, 0), (5, 2, 0), (6, 3, 0),
-             (2, 1, 1), (2, 1, 1), (2, 1, 1), (3, 2, 1), (2, 1, 1), (2, 1, 1), (2, 1, 1), (4, 3, 2)]
+             (1, 0, 0), (2, 1, 1), (2, 1, 1), (3, 1, 1), (4, 2, 0), (2, 1, 0), (2, 1, 1), (4, 3, 2)]
 
 BELT = (5, 4, 1, 3, 2, 3, 1, 4, 2, 1)
 
@@ -326,12 +329,21 @@ def ground(x, y, view, old):
             r = (x & 7)
             return (4 if r == 2 else 3) if d != 4 else (2 if r in (0, 7) else 4)
         return c
+    if d < len(BELT) + 4:
+        return 8 if ((x + d) >> 2) & 1 else 1   # the hazard stripes along the frame
     e = zm.edge_light(view, x, y, 4, 2)
     return e if e else plates(x, y)
 
 
 def backdrop(x, y, variant, old):
+    """The far wall of the hall in corrugated sheet: beams where the plain wall has its
+    seams, a lamp for each rivet, the sheet's folds a shade darker; the glow below is kept."""
     c = old & 15
     if c in (9, 10):
-        return 9  # one plate colour: the seams and rivets draw the wall
+        r = x & 7
+        return 13 if r in (0, 1) else c
+    if c == 8:
+        return 8
+    if c == 11:
+        return 12
     return c
