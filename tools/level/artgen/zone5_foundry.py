@@ -9,7 +9,7 @@ import zone_course as zc
 
 BLOCKS = 602
 BACKGROUNDS = {"bg0": (30, 2), "bg1": (60, 6)}
-SHAFT_GRATE = 384     # act 1: where the shaft's fall lands, under the roof
+SHAFT_GRATE = 448     # act 1: where the shaft's fall lands, under the roof
 ARENA_FLOOR = 1472    # act 2's floor, 48 px above the bottom of its fixed view
 ARENA_X = 8192        # act 2's columns start here
 # Each act: (layout width, height in chunks, the ground's first level, the course's steps;
@@ -34,8 +34,8 @@ ACTS = {
         ("f", 4, None, "drums", None, "pipes"),
         ("r", -64), ("f", 1), ("c", -64), ("f", 1, "ingots"), ("q", -64), ("p", 2, 72, 32, 224),
         ("r", -64), ("f", 1, "gear"), ("s", -128), ("f", 1),
-        ("pg", 2, 1504 - SHAFT_GRATE, 0, 256), ("y", SHAFT_GRATE),
-        ("f", 2, None, "crucible"), ("s", 128), ("s", 128), ("f", 1), ("d", 2, 80, 32), ("r", 128),
+        ("pg", 1, 1504 - SHAFT_GRATE, 0, 256), ("y", SHAFT_GRATE),
+        ("f", 3, None, "crucible", None), ("s", 128), ("s", 128), ("f", 1), ("d", 2, 80, 32), ("r", 128),
         ("f", 1, "drums"), ("c", 64), ("s", 128), ("s", 128), ("f", 1, "pipes"), ("r", 128), ("f", 1),
         ("y", ARENA_FLOOR), ("f", 2, None, "pipes"), ("p", 1, 64, 64, 192), ("f", 1, "crucible"),
         ("p", 1, 64, 64, 192), ("f", 1, "gear"), ("f", 2, None, "drums")]),
