@@ -16,16 +16,18 @@ ARENA_X = 8192        # act 2's columns start here
 # see zone_course).
 ACTS = {
     # The casting floor: out along the conveyors, over a quench gap and down the long
-    # chute to the pit floor, where a deck splits the way; then up the steps and the
-    # catwalks of the ladle bay to the high run and its gap, and down to the end.
+    # chute to the pit floor, where a deck splits the way; over a grate, then up the
+    # stack by steep ramps, catwalks and steps to the high gantry and its gap, and down
+    # the last chute to the end.
     0: (36, 8, 1184, [
         ("f", 4, None, "crucible", None, "pipes"),
-        ("r", 64), ("f", 1), ("h", 96, 176), ("f", 1, "ingots"),
+        ("r", 64), ("f", 1, "ingots"), ("h", 96, 176), ("f", 1),
         ("s", 128), ("s", 128), ("f", 1), ("c", 96), ("d", 3, 96, 32), ("r", -96),
         ("f", 1, "gear"), ("pg", 1, 0, 80, 176), ("f", 1),
-        ("q", -64), ("f", 1), ("q", -64), ("p", 2, 72, 32, 224),
-        ("r", -128), ("c", -64), ("f", 1, "drums"), ("s", -128), ("f", 1), ("h", 64, 224),
-        ("f", 1, "crucible"), ("s", 128), ("r", 64), ("f", 1, "ingots"), ("f", 2)]),
+        ("q", -64), ("q", -64), ("p", 2, 72, 32, 224),
+        ("r", -128), ("c", -64), ("s", -128), ("f", 1, "drums"), ("q", -64), ("r", -128),
+        ("f", 1, "crucible"), ("h", 64, 224), ("f", 1), ("s", 128), ("s", 128),
+        ("f", 1, "ingots"), ("f", 1)]),
     # The hot shaft: up from the furnace floor by steps and catwalks to the shaft's rim;
     # down the shaft, which comes back in under the roof, onto a grate; then the long
     # run down over the roof and its decks. Its far end (columns 32-39, row 5) is act 2,
