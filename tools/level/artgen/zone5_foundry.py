@@ -1,11 +1,11 @@
 """Zone 5, the foundry: riveted steel, conveyor frames and furnace glow. The ground's
-edge is a conveyor belt over its rollers in a frame; below it riveted plates, every
-other one with a vent that shows the furnace behind. The backdrop is a dim plated wall
-over the glow of the furnaces."""
-
-import zone_materials as zm
+edge is a conveyor belt over its rollers above a band of hazard stripes; below it riveted
+plates with vents onto the furnace behind. Crucibles, pipes, ingots, gears and drums
+stand about on the floors. Acts 0 and 1 show only the dark backdrop colour; the arena
+(act 2) shows the far wall of the hall in dim corrugated sheet with its lamps."""
 
 import zone_course as zc
+import zone_materials as zm
 
 BLOCKS = 602
 BACKGROUNDS = {"bg0": (30, 2), "bg1": (60, 6)}
@@ -36,7 +36,7 @@ ACTS = {
         ("f", 4, None, "drums", None, "pipes"),
         ("r", -64), ("f", 1), ("c", -64), ("f", 1, "ingots"), ("q", -64), ("p", 2, 72, 32, 224),
         ("r", -64), ("f", 1, "gear"), ("s", -128), ("f", 1),
-        ("pg", 1, 1504 - SHAFT_GRATE, 0, 256), ("y", SHAFT_GRATE),
+        ("shaft", SHAFT_GRATE),
         ("f", 3, None, "crucible", None), ("s", 128), ("s", 128), ("f", 1), ("d", 2, 80, 32), ("r", 128),
         ("f", 1, "drums"), ("c", 64), ("s", 128), ("s", 128), ("f", 1, "pipes"), ("r", 128), ("f", 1),
         ("y", ARENA_FLOOR), ("f", 2, None, "pipes"), ("p", 1, 64, 64, 192), ("f", 1, "crucible"),
@@ -54,7 +54,14 @@ class Act(zc.Act):
             first = len(self.columns)
             getattr(self, "_step_" + step[0])(*step[1:])
             self.steps.extend([(step, i) for i in range(len(self.columns) - first)])
-        return super().run(())
+        return super().run(())   # the columns are made: pad the layout and cut them
+
+    def _step_shaft(self, grate):
+        """A shaft one column wide, open from the floor's edge to the layout's bottom; in
+        an act that wraps, the fall comes back in at the top onto a grate at y grate,
+        where the ground goes on."""
+        self._platforms(1, self.y - grate, 0, 256, False)
+        self.y = grate
 
 
 # ------------------------------------------------------------------ rings
@@ -82,13 +89,11 @@ def _column_rings(act, c, step, i):
             out.append(zc.ring_row(x0 + a + 64, ground(x0) - 24, 3))
     elif kind == "pg":
         top = act.floor_at(x0 + (step[3] + step[4]) // 2)
-        if step[2] > 256:
-            # a shaft: rings lead down over its rim, more wait on the grate it drops onto
-            if i == 0:
-                out.append(zc.ring_row(x0 + 40, ground(x0 - 1) + 8, 7, 5))
-            out.append(zc.ring_row(x0 + 80, top - 24, 5))
-        else:
-            out.append(zc.ring_row(x0 + step[3] + 16, top - 24, 4))
+        out.append(zc.ring_row(x0 + step[3] + 16, top - 24, 4))
+    elif kind == "shaft":
+        # rings lead down over the rim, more wait on the grate the fall comes back onto
+        out.append(zc.ring_row(x0 + 40, ground(x0 - 1) + 8, 7, 5))
+        out.append(zc.ring_row(x0 + 80, act.floor_at(x0 + 128) - 24, 5))
     elif kind == "d":
         if i == 0:
             out.append(zc.ring_row(x0 + 64, act.floor_at(x0 + 64) - 24, 7))       # on the deck
@@ -222,6 +227,9 @@ def pipes():
 def ingots():
     """Cast bars stacked three, two, one; each a trapezoid, lit on its top face."""
     c = Canvas(48, 24)
+    # the shadow between the bars, under the stack's outline
+    c.fill(lambda x, y: (y >= 16 and 1 <= x < 47) or (8 <= y < 16 and 9 <= x < 39) or 17 <= x < 31,
+           lambda x, y: 6)
     for row, n in enumerate((3, 2, 1)):
         for i in range(n):
             x0 = 1 + i * 16 + row * 8
