@@ -244,6 +244,43 @@ TEST(LevelMode, ADeathRestartsTheActWithTheCountersKept) {
     EXPECT_EQ(ObjectTable[0].routine, 2);
 }
 
+// Zone 5 act 1 (0x0501) goes on in 0x0103 when the hero drops below its bottom at x 0x2000
+// or further right, without a life lost; further left the drop is a death. The act's
+// right bound (x 8182) keeps the hero out of that part in play, so the hero is placed
+// there with the bound moved out of the way.
+TEST(LevelMode, ZoneFiveActOneContinuesInZoneOneActThreeBelowItsRightPart) {
+    struct Case {
+        int16_t x;
+        bool continues;
+    };
+    for (const Case c : {Case{0x2000, true}, Case{0x2400, true}, Case{0x1FFF, false}}) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x);
+        ScriptedHost host;
+        EnterLevel(3, 0x0501);
+        Level_StartSequence();
+        ASSERT_EQ(Level_GameFrame(), LevelStep::kContinue);
+        ObjectSlot& p = ObjectTable[0];
+        LimitRight = 0x3000;
+        p.x_vel = 0;
+        p.set_x_pos(c.x);
+        p.set_y_pos(int16_t(LimitBottom + 225));
+        int frames = 0;
+        EXPECT_EQ(PlayUntilChange(1000, frames), LevelStep::kRestart);
+        if (c.continues) {
+            EXPECT_EQ(frames, 1); // at once, with no fall
+            EXPECT_EQ(ZoneAct, 0x0103);
+            EXPECT_EQ(Lives, 3);
+            Level_StartSequence();
+            EXPECT_EQ(ObjectTable[0].x_pos(), 2944); // the start of 0x0103
+            EXPECT_EQ(LimitRight, 8383);
+        } else {
+            EXPECT_GT(frames, 60); // the death's fall and wait
+            EXPECT_EQ(ZoneAct, 0x0501);
+            EXPECT_EQ(Lives, 2);
+        }
+    }
+}
+
 TEST(LevelMode, TheLastLifeEndsInTheGameOverText) {
     ScriptedHost host;
     EnterLevel(3, 0x0000);
