@@ -703,7 +703,7 @@ def act0_objects(c, features):
     slope_rings(p, 11, 720)
     slope_rings(p, 12, 656)
     p.rings(3380, 28, 0x15)          # down into the loop: rings showing the way
-    p.spring(4470, 2)                # after the loop: a first spring, rings above it
+    p.spring(4470, 0)                # after the loop: a first spring, rings above it
     p.rings(4470, 80, 0x44)
     p.bee(5500, 100)                 # a hornet over the flat below the slopes
     p.beetle(6040)
@@ -714,7 +714,7 @@ def act0_objects(c, features):
     p.lizard(7900, 0)                # a gecko hidden behind the rock
     p.rings(8272, y=832 - 24, sub=0x13)   # on the ledge
     p.beetle(8840)                   # two beetles within one jump
-    p.beetle(8900)
+    p.beetle(9040)
     p.pillar(9560, 0)
     p.trail([(520, 760), (1040, 1280), (1540, 1660), (1800, 2560), (3000, 3330), (4150, 4400),
              (4560, 4860), (5120, 5440), (5620, 6000), (6140, 6650), (6920, 7040), (7190, 7660),
