@@ -704,7 +704,7 @@ def act0_objects(c, features):
     slope_rings(p, 12, 656)
     p.rings(3380, 28, 0x15)          # down into the loop: rings showing the way
     p.spring(4470, 0)                # after the loop: a first spring, rings above it
-    p.rings(4470, 80, 0x44)
+    p.rings(4470, 176, 0x44)         # a column from high above down to it
     p.bee(5500, 100)                 # a hornet over the flat below the slopes
     p.beetle(6040)
     p.rings(6690, 40, 0x15)          # across the log bridge
@@ -733,7 +733,7 @@ def act1_objects(c, features):
     p.rock(1100)
     p.lizard(1300, 0)                # a gecko hidden in the lower ground
     p.spring(1600, 2)                # from the lower ground back up onto the strip
-    p.rings(1600, 72, 0x42)
+    p.rings(1600, 120, 0x42)
     for x in (1850, 2000, 2150):     # a cache on the strip, off the lower path
         p.rings(x, y=up - 24, sub=0x15)
     p.crab(2050)
@@ -753,7 +753,7 @@ def act1_objects(c, features):
     p.crab(6000)
     p.lizard(6220, 0)
     p.spring(6700, 2)
-    p.rings(6700, 72, 0x42)
+    p.rings(6700, 120, 0x42)
     p.rings(6850, y=deep - 24, sub=0x15)
     p.rings(7000, y=deep - 24, sub=0x15)
     p.beetle(6900)
