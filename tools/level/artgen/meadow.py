@@ -217,20 +217,24 @@ def ground_art(x, y, g, up=(0, -1)):
     return tuft(x, k) if k else 0
 
 
+def place_deco(deco, surf):
+    """A column's scenery in chunk pixels over its surface (surf[x]), and the blocks it
+    covers, which are drawn unlike their shape."""
+    placed, marked = {}, set()
+    for (x, dy), c in deco_pixels(deco).items():
+        if 0 <= x < 256:
+            y = math.floor(surf[x]) + dy
+            if 0 <= y < 256:
+                placed[(x, y)] = c
+                marked.add((x // 16, y // 16))
+    return placed, marked
+
+
 def terrain_chunk(zone, surface, key, deco):
     """A ground chunk: grass on the surface, strata below, scenery above."""
     def make():
         surf = [surface(x) for x in range(256)]
-        extra = deco_pixels(deco)
-        top_local = {x: math.floor(surf[x]) for x in range(256)}
-        marked = set()
-        placed = {}
-        for (x, dy), c in extra.items():
-            if 0 <= x < 256:
-                y = top_local[x] + dy
-                if 0 <= y < 256:
-                    placed[(x, y)] = c
-                    marked.add((x // 16, y // 16))
+        placed, marked = place_deco(deco, surf)
 
         def solid(x, y):
             xs = min(255, max(0, x))
@@ -396,9 +400,12 @@ def water_chunk(zone, level):
     return zone.chunk(("water", level), make)
 
 
-def ledge_chunk(zone, level, y, x0, x1):
-    """Flat ground with a floating grassy ledge that can be stood on from above."""
+def ledge_chunk(zone, level, y, x0, x1, deco=()):
+    """Flat ground with a floating grassy ledge that can be stood on from above, and
+    scenery on the ground under it."""
     def make():
+        placed, marked = place_deco(deco, [level] * 256)
+
         def solid(x, yy):
             return yy >= level or (x0 <= x < x1 and y <= yy < y + 16)
 
@@ -408,8 +415,17 @@ def ledge_chunk(zone, level, y, x0, x1):
             if by * 16 < level - 16:
                 return lk.SOLID_TOP    # jump up through it, land on top
             return lk.SOLID_ALL
-        return lk.paint_terrain(zone.kit, shapes(), solid, lambda x, yy, g: ground_art(x, yy, g), solidity)
-    return zone.chunk(("ledge", level, y, x0, x1), make)
+
+        def art(x, yy, g):
+            if not g.at(x, yy) and (x, yy) in placed:
+                return placed[(x, yy)]
+            return ground_art(x, yy, g)
+
+        def props(bx, by):
+            return frozenset(["art_differs"]) if (bx, by) in marked else frozenset()
+        return lk.paint_terrain(zone.kit, shapes(), solid, art, solidity, props)
+    key = ("ledge", level, y, x0, x1) + ((tuple(deco),) if deco else ())
+    return zone.chunk(key, make)
 
 
 # ---------------------------------------------------------------------------- acts
@@ -500,7 +516,8 @@ def cliff(c, dy):
 
 # Upper paths: a grassy strip 192 px over the ground of the same chunk, stood on from
 # above and jumped through from below, over the whole column (U), its left half with a
-# fall after it (u) or its right half after a gap (v).
+# fall after it (u) or its right half after a gap (v); a letter after it puts a
+# decoration on the ground under it (Ua).
 STRIPS = {"U": (0, 256), "u": (0, 128), "v": (128, 256)}
 
 
@@ -557,12 +574,12 @@ def course(zone, width, height, text):
             local = c.y - row * 256
             feature("ledge")
             c.special({row: ledge_chunk(zone, local, local - 80, 64, 192)})
-        elif step in STRIPS:
+        elif step[0] in STRIPS:
             row = c.y // 256
             if c.y % 256 != 208:
                 raise SystemExit(f"column {c.col}: an upper strip needs the ground at 208 in its chunk (it is {c.y % 256})")
-            x0, x1 = STRIPS[step]
-            c.special({row: ledge_chunk(zone, 208, 16, x0, x1)})
+            x0, x1 = STRIPS[step[0]]
+            c.special({row: ledge_chunk(zone, 208, 16, x0, x1, DECOS[step[1:]] if step[1:] else ())})
         else:
             raise SystemExit(f"unknown course step {step}")
     c.fill_rest()
@@ -676,8 +693,8 @@ ACT0 = ("y=976 f2a f1g r-64 f1b s64 f1c r-64 r-64 f1d r-64 r-64 r-64 s64 L f1 f1
 # Act 1, more routes: from the start's height an upper strip runs on while the ground
 # falls away under it (springs lead back up), a tunnel to roll through, the hills, a
 # drop into the deep middle with a second upper path, and the way out.
-ACT1 = ("y=272 f1a f1 y=464 U U u f1 v U U f1c T f1 W f1b r-64 s64 L f1a "
-        "c256 U U u f1 v U c256 f1g T f1")
+ACT1 = ("y=272 f1a f1 y=464 Ub Ud u f1 vc Ua Ug f1c T f1 W f1b r-64 s64 L f1a "
+        "c256 Ud Uc u f1 va U c256 f1g T f1")
 # Act 2, the test: steep climbs and walls, gaps over water, pillars, enemies together,
 # a second loop, and the end reached after a climb.
 ACT2 = ("y=976 f2b f1h r-128 f1 c-64 f1a s64 W f1c r-64 c-64 f1 r-64 c-64 f1b r-64 r-64 r-64 s64 "
@@ -729,6 +746,8 @@ def act1_objects(c, features):
     # high: the upper strip runs on from the start; under it the lower ground
     p.rings(560, y=up - 24, sub=0x15)
     p.rings(860, y=up - 24, sub=0x15)
+    for x in (640, 1860, 2120):      # and rings along the lower ground too
+        p.rings(x, 32, 0x12)
     p.bee(900, 100)                  # a hornet over the open lower ground
     p.rock(1100)
     p.lizard(1300, 0)                # a gecko hidden in the lower ground
