@@ -217,9 +217,10 @@ def ground_art(x, y, g, up=(0, -1)):
     return tuft(x, k) if k else 0
 
 
-def place_deco(deco, surf):
-    """A column's scenery in chunk pixels over its surface (surf[x]), and the blocks it
-    covers, which are drawn unlike their shape."""
+def deco_painters(deco, surf):
+    """A column's scenery over its surface (surf[x], chunk pixels): the art painter that
+    draws it in the air over the ground, and the block marks that call the blocks it
+    covers drawn unlike their shape."""
     placed, marked = {}, set()
     for (x, dy), c in deco_pixels(deco).items():
         if 0 <= x < 256:
@@ -227,26 +228,26 @@ def place_deco(deco, surf):
             if 0 <= y < 256:
                 placed[(x, y)] = c
                 marked.add((x // 16, y // 16))
-    return placed, marked
+
+    def art(x, y, g):
+        if not g.at(x, y) and (x, y) in placed:
+            return placed[(x, y)]
+        return ground_art(x, y, g)
+
+    def props(bx, by):
+        return frozenset(["art_differs"]) if (bx, by) in marked else frozenset()
+    return art, props
 
 
 def terrain_chunk(zone, surface, key, deco):
     """A ground chunk: grass on the surface, strata below, scenery above."""
     def make():
         surf = [surface(x) for x in range(256)]
-        placed, marked = place_deco(deco, surf)
+        art, props = deco_painters(deco, surf)
 
         def solid(x, y):
             xs = min(255, max(0, x))
             return y >= surf[xs]
-
-        def art(x, y, g):
-            if not g.at(x, y) and (x, y) in placed:
-                return placed[(x, y)]
-            return ground_art(x, y, g)
-
-        def props(bx, by):
-            return frozenset(["art_differs"]) if (bx, by) in marked else frozenset()
 
         return lk.paint_terrain(zone.kit, shapes(), solid, art, props=props)
     return zone.chunk(("meadow",) + key + (tuple(deco) if deco else (),), make)
@@ -404,7 +405,7 @@ def ledge_chunk(zone, level, y, x0, x1, deco=()):
     """Flat ground with a floating grassy ledge that can be stood on from above, and
     scenery on the ground under it."""
     def make():
-        placed, marked = place_deco(deco, [level] * 256)
+        art, props = deco_painters(deco, [level] * 256)
 
         def solid(x, yy):
             return yy >= level or (x0 <= x < x1 and y <= yy < y + 16)
@@ -415,14 +416,6 @@ def ledge_chunk(zone, level, y, x0, x1, deco=()):
             if by * 16 < level - 16:
                 return lk.SOLID_TOP    # jump up through it, land on top
             return lk.SOLID_ALL
-
-        def art(x, yy, g):
-            if not g.at(x, yy) and (x, yy) in placed:
-                return placed[(x, yy)]
-            return ground_art(x, yy, g)
-
-        def props(bx, by):
-            return frozenset(["art_differs"]) if (bx, by) in marked else frozenset()
         return lk.paint_terrain(zone.kit, shapes(), solid, art, solidity, props)
     key = ("ledge", level, y, x0, x1) + ((tuple(deco),) if deco else ())
     return zone.chunk(key, make)
