@@ -614,8 +614,7 @@ class Placer:
         for i in range(n):
             x = x0 + step * i
             base = y if y is not None else self.ground(x)
-            self.add("ring", x, base - h - rise[i * 7 // n] if n != 7 else base - h - rise[i],
-                     tracked=tracked)
+            self.add("ring", x, base - h - rise[i * 7 // n], tracked=tracked)
 
     def crab(self, x):
         self.add("crab", x, self.ground(x) - 17)
@@ -653,22 +652,26 @@ class Placer:
         return sum(1 for o in self.objs if o["type"] in TRACKED_KINDS
                    and not any(p[0] == "untracked" for p in o["props"]))
 
-    def trail(self, spans, tracked_total, untracked_total):
-        """Brings the list to exact counts along the route's open stretches (spans of
-        x): rows of three rings on the ground, evenly spread, and single rings in arcs
-        over it."""
+    def trail(self, spans, rows, singles):
+        """Rings along the route's open stretches (spans of x): rows of three on the
+        ground, evenly spread, and single rings in arcs of seven over it."""
         free = [x for x0, x1 in spans for x in range(x0, x1, 8)]
-        rows = tracked_total - self.tracked()
-        if rows < 0:
-            raise SystemExit(f"{rows} rows of rings to add: the act has too many tracked objects")
         step = len(free) / max(1, rows)
         for i in range(rows):
             self.rings(free[int(i * step + step / 4)], 24)
-        singles = untracked_total - (len(self.objs) - tracked_total)
         arcs = (singles + 6) // 7
         step = len(free) / max(1, arcs)
         for n in range(arcs):
             self.arc(free[int(n * step + step * 3 / 4)], n=min(7, singles - 7 * n))
+
+    def trail_to(self, spans, tracked_total, untracked_total):
+        """A trail that brings the list to exact counts of tracked and untracked
+        objects."""
+        rows = tracked_total - self.tracked()
+        singles = untracked_total - (len(self.objs) - self.tracked())
+        if rows < 0 or singles < 0:
+            raise SystemExit(f"the act has {-min(rows, singles)} objects too many for its list")
+        self.trail(spans, rows, singles)
 
     def done(self):
         self.objs.sort(key=lambda o: o["x"])
@@ -726,9 +729,10 @@ def act0_objects(c, features):
     p.beetle(8840)                   # two beetles within one jump
     p.beetle(9040)
     p.pillar(9560, 0)
-    p.trail([(520, 760), (1040, 1280), (1540, 1660), (1800, 2560), (3000, 3330), (4150, 4400),
-             (4560, 4860), (5120, 5440), (5620, 6000), (6140, 6650), (6920, 7040), (7190, 7660),
-             (7700, 7760), (8000, 8250), (8420, 8800), (8960, 9500)], 129, 213 - 129)
+    # the list's counts: 213 objects and the end entry, 129 of them tracked
+    p.trail_to([(520, 760), (1040, 1280), (1540, 1660), (1800, 2560), (3000, 3330), (4150, 4400),
+                (4560, 4860), (5120, 5440), (5620, 6000), (6140, 6650), (6920, 7040), (7190, 7660),
+                (7700, 7760), (8000, 8250), (8420, 8800), (8960, 9500)], 129, 213 - 129)
     return p.done()
 
 
@@ -773,8 +777,7 @@ def act1_objects(c, features):
     p.crab(7600)
     p.rings(7900, 12, 0x15)          # in the last tunnel
     p.trail([(300, 500), (1700, 1790), (2330, 2560), (3100, 3320), (3600, 3840), (5130, 5500),
-             (5640, 6140), (6300, 6660), (7430, 7680)],
-            p.tracked() + 40, len(p.objs) - p.tracked() + 40 + 28)
+             (5640, 6140), (6300, 6660), (7430, 7680)], 40, 68)
     return p.done()
 
 
@@ -812,7 +815,7 @@ def act2_objects(c, features):
     p.trail([(520, 760), (1024, 1150), (1540, 1640), (2330, 2420), (2560, 2940), (3072, 3180),
              (3330, 3700), (3840, 3930), (4860, 5110), (5890, 5980), (6400, 6480), (6930, 7240),
              (7330, 7540), (7680, 7780), (8980, 9200), (9480, 9700), (10000, 10150), (10250, 10450),
-             (10550, 10750)], p.tracked() + 45, len(p.objs) - p.tracked() + 45 + 35)
+             (10550, 10750)], 45, 80)
     return p.done()
 
 
