@@ -740,19 +740,22 @@ def act1_objects(c, features):
     p = Placer(c)
     p.features(features)
     up, deep = 272, 528     # the tops of the upper strips over the high and the deep ground
-    # high: the upper strip runs on from the start; under it the lower ground
+    # high: the upper strip runs on from the start; the ground falls away under it.
+    # Under the first strips, back to the left of the first fall, a pocket of rings
+    # behind a rock; the lower path proper is under the second strips, its enemies
+    # seen ahead on the flat, while the upper path over them carries a ring cache.
     p.rings(560, y=up - 24, sub=0x15)
     p.rings(860, y=up - 24, sub=0x15)
-    for x in (640, 1860, 2120):      # and rings along the lower ground too
+    for x in (600, 700, 800):
         p.rings(x, 32, 0x12)
-    p.bee(900, 100)                  # a hornet over the open lower ground
     p.rock(1100)
-    p.lizard(1300, 0)                # a gecko hidden in the lower ground
     p.spring(1600, 2)                # from the lower ground back up onto the strip
     p.rings(1600, 120, 0x42)
-    for x in (1850, 2000, 2150):     # a cache on the strip, off the lower path
+    for x in (1850, 2000, 2150):     # the cache on the strip
         p.rings(x, y=up - 24, sub=0x15)
-    p.crab(2050)
+    p.bee(1860, 100)                 # a hornet over the open lower ground
+    p.lizard(1960, 0)                # a gecko hidden in it
+    p.crab(2100)
     p.pillar(2250, 0)
     p.rings(2400, 32, 0x15)
     p.rings(2780, 12, 0x15)          # in the tunnel
