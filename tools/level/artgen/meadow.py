@@ -694,7 +694,7 @@ ACT1 = ("y=272 f1a f1 y=464 Ub Ud u f1 vc Ua Ug f1c T f1 W f1b r-64 s64 L f1a "
 # Act 2, the test: steep climbs and walls, gaps over water, pillars, enemies together,
 # a second loop, and the end reached after a climb.
 ACT2 = ("y=976 f2b f1h r-128 f1 c-64 f1a s64 W f1c r-64 c-64 f1 r-64 c-64 f1b r-64 r-64 r-64 s64 "
-        "L f1d W f1a c-64 r-64 f1 c-64 f1c r-64 W T f1g r-64 f1b c-64 f1a f4")
+        "L f1d W f1a c-64 r-64 f1 c-64 f1c r-64 W T f1g c-64 f1b f1a f5")
 
 
 def slope_rings(p, col, y_top, n=5):
@@ -811,7 +811,7 @@ def act2_objects(c, features):
     p.rings(8640, 12, 0x15)          # in the tunnel
     p.beetle(9100)
     p.crab(9600)
-    p.spring(9780, 2)                # up the last wall
+    p.spring(9270, 2)                # up the last wall
     p.pillar(10200, 1)
     p.lizard(10500, 0)
     p.beetle(10800)
