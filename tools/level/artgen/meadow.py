@@ -596,12 +596,10 @@ class Placer:
     def ground(self, x):
         return int(self.c.surface_at.get((x // 16) * 16, 0))
 
-    def add(self, kind, x, y, tracked=True, subtype=0, **flags):
+    def add(self, kind, x, y, tracked=True, subtype=0):
         props = [("subtype", "int", subtype)]
         if not tracked:
             props.append(("untracked", "bool", True))
-        for k, v in flags.items():
-            props.append((k, "bool", v))
         self.objs.append({"type": kind, "x": x, "y": y, "props": props})
 
     # rings: subtype high nibble the spacing, low bits the count less one
@@ -682,8 +680,8 @@ class Placer:
 # loops, tunnels and upper strips stand at 208. r+-N ramps over 128 px, s+-N over 256 px.
 #
 # Act 0, the introduction: gentle hills to learn running and jumping, a valley with a
-# crab, a run down into the loop, a log bridge over the water after the hills, a ledge,
-# two beetles close together, and a flat run to the end.
+# crab, a run down into the loop, a log bridge over the water after the hills, a tunnel
+# hill, a ledge, two beetles within one jump, and the last slope to the end.
 ACT0 = ("y=976 f2a f1g r-64 f1b s64 f1c r-64 r-64 f1d r-64 r-64 r-64 s64 L f1 f1h "
         "s64 r64 f1b r64 f1c r64 f1a W f1g T f1 r-64 P r-64 f1d f1c s64 f1a f2e")
 # Act 1, more routes: from the start's height an upper strip runs on while the ground
