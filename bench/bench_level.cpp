@@ -113,8 +113,8 @@ void BM_PlayFrame(benchmark::State& state) {
     for (auto _ : state) {
         const LevelStep step = Level_GameFrame();
         benchmark::ClobberMemory();
-        // Past the loop and the tunnel the act starts again, untimed (further on, right
-        // alone would leave the hero pushing against a ledge).
+        // Past the loop the act starts again, untimed (further on, right alone would
+        // leave the hero pushing against the spring after it).
         if (step != LevelStep::kContinue || ObjectTable[0].x_pos() > 4400) {
             state.PauseTiming();
             StartFirstAct();

@@ -28,7 +28,7 @@ int CountObjects() {
 
 void BM_PlayFrameBusy(benchmark::State& state) {
     // Right held, with a jump pressed every 40 frames so that the run clears the act's
-    // first rock and enemies instead of stopping against them.
+    // first enemies instead of being hurt by them.
     static int key_frame;
     key_frame = 0;
     ActiveHost = {[](const uint32_t*) {}, [] { return false; }, [] {},

@@ -38,9 +38,9 @@ struct Golden {
 // Frames of the three demo levels: the card sliding in, play, and the fade.
 constexpr Golden kGoldens[] = {
     {"zone0_card", 1260, "bd57e8e1298f1be2"},
-    {"zone0_play", 1700, "321ec45321e3ecb9"},
-    {"zone0_late", 3000, "19a2abb5e41280ca"},
-    {"zone0_fade", 3180, "ea1cc8f7d7e1f0e7"},
+    {"zone0_play", 1700, "ff3c0ef6d7c57251"},
+    {"zone0_late", 3000, "ca8a991a8748a8f3"},
+    {"zone0_fade", 3180, "aca70f9a70b1ea1f"},
     {"zone2_card", 4460, "bcb36df629b91016"},
     {"zone2_play", 5000, "e20283ba534b9f72"},
     {"zone2_late", 6200, "f615636adfb39d3c"},

@@ -33,30 +33,30 @@ char Quadrant(int64_t angle) {
 
 TEST(Play, FirstActThroughTheLoopAndTheTunnel) {
     const auto dir = headless_run::FreshDir("test-endtoend");
-    // Over the rock, onto the beetle, over the spring, onto the crab, over the rock at the
-    // loop's foot, onto the beetle beyond it and on.
+    // Onto the crab in the valley, over the beetle on the first plateau, down through the
+    // loop, onto the spring after it, onto the beetle below the slopes, over the bridge
+    // and onto the crab beyond it, then rolling through the tunnel.
     std::ofstream(dir / "input.txt")
-        << PlayScript("98 right\n8 right+a\n96 right\n12 right+a\n300 right\n12 right+a\n"
-                      "62 right\n12 right+a\n90 right\n12 right+a\n172 right\n12 right+a\n"
-                      "300 right\n");
-    ASSERT_EQ(headless_run::Run(dir, "--frames 2200 --input input.txt --watch watch.txt"), 0);
+        << PlayScript("264 right\n12 right+a\n158 right\n12 right+a\n448 right\n12 right+a\n"
+                      "238 right\n12 right+a\n233 right\n12 right+a\n300 right\n");
+    ASSERT_EQ(headless_run::Run(dir, "--frames 2750 --input input.txt --watch watch.txt"), 0);
     const std::vector<headless_run::WatchLine> watch = headless_run::ReadWatch(dir / "watch.txt");
-    ASSERT_EQ(watch.size(), 2199u);
+    ASSERT_EQ(watch.size(), 2749u);
 
-    // The loop stands in the chunk at x 2816..3071.
+    // The loop stands in the chunk at x 3840..4095.
     std::string quadrants;
     bool airborne_in_loop = false;
     int rolling_in_tunnel = 0, frames_in_tunnel = 0;
     for (const headless_run::WatchLine& w : watch) {
         if (w.mode != 3) continue;
         EXPECT_EQ(w.routine, kRoutineControl) << "frame " << w.frame; // never hurt here
-        if (w.x >= 2816 && w.x < 3072 && w.y < 768) {
+        if (w.x >= 3840 && w.x < 4096 && w.y < 768) {
             const char q = Quadrant(w.angle);
             if (q != 'F' && (quadrants.empty() || quadrants.back() != q)) quadrants += q;
             if (q != 'F' && (w.status & kStatusAirborne) != 0) airborne_in_loop = true;
         }
-        // The tunnel's two chunks at x 3584..4095, in the chunk row above the ground.
-        if (w.x >= 3584 && w.x < 4096 && w.y >= 512 && w.y < 768) {
+        // The tunnel's two chunks at x 7168..7679, in the chunk row of the ground.
+        if (w.x >= 7168 && w.x < 7680 && w.y >= 768 && w.y < 1024) {
             ++frames_in_tunnel;
             rolling_in_tunnel += (w.status & kStatusRolling) != 0;
         }
@@ -65,16 +65,16 @@ TEST(Play, FirstActThroughTheLoopAndTheTunnel) {
     EXPECT_FALSE(airborne_in_loop);
     EXPECT_GT(frames_in_tunnel, 0);
     EXPECT_EQ(rolling_in_tunnel, frames_in_tunnel);
-    EXPECT_GT(watch.back().x, 4096); // and out of it on the far side
+    EXPECT_GT(watch.back().x, 7680); // and out of it on the far side
 }
 
-// Running right through the first act's start, jumping over the rock and the beetle,
+// Running right through the first act's start, jumping over the crab and the beetle,
 // picks up rings: RINGS rises one at a time, never falls (nothing hurts) and scores
 // nothing.
 TEST(Play, RingsRiseAlongTheFirstAct) {
     const auto dir = headless_run::FreshDir("test-endtoend-rings");
     std::ofstream(dir / "input.txt")
-        << PlayScript("98 right\n8 right+a\n104 right\n12 right+a\n378 right\n");
+        << PlayScript("312 right\n12 right+a\n125 right\n12 right+a\n134 right\n");
     ASSERT_EQ(headless_run::Run(dir, "--frames 1675 --input input.txt --watch watch.txt"), 0);
     const std::vector<headless_run::WatchLine> watch = headless_run::ReadWatch(dir / "watch.txt");
     int64_t rings = 0, rises = 0;
@@ -90,18 +90,18 @@ TEST(Play, RingsRiseAlongTheFirstAct) {
     EXPECT_GE(rises, 3);
 }
 
-// Over the rock and onto the beetle, which is destroyed for 10 points and throws the
-// hero back up; then a running jump onto the spring, which throws him up at its power
-// of 16 px a frame, into the bee: hurt, he loses every ring he has, is thrown back and
-// comes to his feet again.
+// Onto the crab, which is destroyed for 10 points and throws the hero back up; over the
+// beetle and through the loop; then a running jump onto the spring, which throws him up
+// at its power of 16 px a frame; down the slopes into the beetle below them: hurt, he
+// loses every ring he has, is thrown back and comes to his feet again.
 TEST(Play, EnemyDestroyedSpringThrowAndAHitInTheFirstAct) {
     const auto dir = headless_run::FreshDir("test-endtoend-enemies");
     std::ofstream(dir / "input.txt")
-        << PlayScript("98 right\n8 right+a\n96 right\n12 right+a\n176 right\n12 right+a\n"
+        << PlayScript("264 right\n12 right+a\n158 right\n12 right+a\n448 right\n12 right+a\n"
                       "300 right\n");
-    ASSERT_EQ(headless_run::Run(dir, "--frames 1800 --input input.txt --watch watch.txt"), 0);
+    ASSERT_EQ(headless_run::Run(dir, "--frames 2400 --input input.txt --watch watch.txt"), 0);
     const std::vector<headless_run::WatchLine> watch = headless_run::ReadWatch(dir / "watch.txt");
-    ASSERT_EQ(watch.size(), 1799u);
+    ASSERT_EQ(watch.size(), 2399u);
 
     int kills = 0, throws = 0, hits = 0, frame_of_throw = 0, frame_of_hit = 0;
     for (size_t i = 1; i < watch.size(); ++i) {
@@ -130,7 +130,7 @@ TEST(Play, EnemyDestroyedSpringThrowAndAHitInTheFirstAct) {
             frame_of_hit = int(w.frame);
             EXPECT_GT(was.rings, 0);
             EXPECT_EQ(w.rings, 0);
-            EXPECT_EQ(w.x_vel, -0x200); // thrown back, away from the bee ahead
+            EXPECT_EQ(w.x_vel, -0x200); // thrown back, away from the beetle ahead
             EXPECT_EQ(w.y_vel, -0x400);
         }
         if (w.routine == kRoutineHurt) {
@@ -142,6 +142,35 @@ TEST(Play, EnemyDestroyedSpringThrowAndAHitInTheFirstAct) {
     EXPECT_EQ(hits, 1);
     EXPECT_GT(frame_of_hit, frame_of_throw);
     EXPECT_EQ(watch.back().routine, kRoutineControl); // on his feet again
+}
+
+// The two beetles on the plateau before the end stand within one jump: the hero bounces
+// off the first and comes down on the second without touching the ground, and the
+// second scores twice the first (a chain of 10 then 20). The enemies before them are
+// each jumped onto from the ground, so each scores 10 alone.
+TEST(Play, TwoEnemiesInOneJumpScoreAChain) {
+    const auto dir = headless_run::FreshDir("test-endtoend-chain");
+    std::ofstream(dir / "input.txt")
+        << PlayScript("264 right\n12 right+a\n158 right\n12 right+a\n448 right\n12 right+a\n"
+                      "238 right\n12 right+a\n233 right\n12 right+a\n280 right\n12 right+a\n"
+                      "168 right\n12 right+a\n200 right\n");
+    ASSERT_EQ(headless_run::Run(dir, "--frames 3200 --input input.txt --watch watch.txt"), 0);
+    const std::vector<headless_run::WatchLine> watch = headless_run::ReadWatch(dir / "watch.txt");
+
+    std::vector<int64_t> gains; // points of each kill, in order
+    std::vector<size_t> at;     // the watch line of each kill
+    for (size_t i = 1; i < watch.size(); ++i) {
+        if (watch[i].mode != 3 || watch[i].score == watch[i - 1].score) continue;
+        EXPECT_NE(watch[i].routine, kRoutineHurt);
+        gains.push_back(watch[i].score - watch[i - 1].score);
+        at.push_back(i);
+    }
+    ASSERT_EQ(gains.size(), 6u);
+    EXPECT_EQ(gains, (std::vector<int64_t>{10, 10, 10, 10, 10, 20}));
+    // From the first beetle to the second the hero stays in the air.
+    for (size_t i = at[4]; i <= at[5]; ++i)
+        EXPECT_NE(watch[i].status & kStatusAirborne, 0) << "frame " << watch[i].frame;
+    EXPECT_LT(watch[at[5]].y_vel, 0); // thrown back up off the second as well
 }
 
 } // namespace

@@ -217,32 +217,37 @@ def ground_art(x, y, g, up=(0, -1)):
     return tuft(x, k) if k else 0
 
 
+def deco_painters(deco, surf):
+    """A column's scenery over its surface (surf[x], chunk pixels): the art painter that
+    draws it in the air over the ground, and the block marks that call the blocks it
+    covers drawn unlike their shape."""
+    placed, marked = {}, set()
+    for (x, dy), c in deco_pixels(deco).items():
+        if 0 <= x < 256:
+            y = math.floor(surf[x]) + dy
+            if 0 <= y < 256:
+                placed[(x, y)] = c
+                marked.add((x // 16, y // 16))
+
+    def art(x, y, g):
+        if not g.at(x, y) and (x, y) in placed:
+            return placed[(x, y)]
+        return ground_art(x, y, g)
+
+    def props(bx, by):
+        return frozenset(["art_differs"]) if (bx, by) in marked else frozenset()
+    return art, props
+
+
 def terrain_chunk(zone, surface, key, deco):
     """A ground chunk: grass on the surface, strata below, scenery above."""
     def make():
         surf = [surface(x) for x in range(256)]
-        extra = deco_pixels(deco)
-        top_local = {x: math.floor(surf[x]) for x in range(256)}
-        marked = set()
-        placed = {}
-        for (x, dy), c in extra.items():
-            if 0 <= x < 256:
-                y = top_local[x] + dy
-                if 0 <= y < 256:
-                    placed[(x, y)] = c
-                    marked.add((x // 16, y // 16))
+        art, props = deco_painters(deco, surf)
 
         def solid(x, y):
             xs = min(255, max(0, x))
             return y >= surf[xs]
-
-        def art(x, y, g):
-            if not g.at(x, y) and (x, y) in placed:
-                return placed[(x, y)]
-            return ground_art(x, y, g)
-
-        def props(bx, by):
-            return frozenset(["art_differs"]) if (bx, by) in marked else frozenset()
 
         return lk.paint_terrain(zone.kit, shapes(), solid, art, props=props)
     return zone.chunk(("meadow",) + key + (tuple(deco) if deco else (),), make)
@@ -396,9 +401,12 @@ def water_chunk(zone, level):
     return zone.chunk(("water", level), make)
 
 
-def ledge_chunk(zone, level, y, x0, x1):
-    """Flat ground with a floating grassy ledge that can be stood on from above."""
+def ledge_chunk(zone, level, y, x0, x1, deco=()):
+    """Flat ground with a floating grassy ledge that can be stood on from above, and
+    scenery on the ground under it."""
     def make():
+        art, props = deco_painters(deco, [level] * 256)
+
         def solid(x, yy):
             return yy >= level or (x0 <= x < x1 and y <= yy < y + 16)
 
@@ -408,8 +416,9 @@ def ledge_chunk(zone, level, y, x0, x1):
             if by * 16 < level - 16:
                 return lk.SOLID_TOP    # jump up through it, land on top
             return lk.SOLID_ALL
-        return lk.paint_terrain(zone.kit, shapes(), solid, lambda x, yy, g: ground_art(x, yy, g), solidity)
-    return zone.chunk(("ledge", level, y, x0, x1), make)
+        return lk.paint_terrain(zone.kit, shapes(), solid, art, solidity, props)
+    key = ("ledge", level, y, x0, x1) + ((tuple(deco),) if deco else ())
+    return zone.chunk(key, make)
 
 
 # ---------------------------------------------------------------------------- acts
@@ -476,10 +485,40 @@ DECOS = {
 }
 
 
+def cliff(c, dy):
+    """A column whose ground steps by dy at its middle: a drop (dy > 0) that the hero
+    falls down, or a wall (dy < 0) to jump or spring up."""
+    if c.col >= c.width:
+        return
+    y0, y1 = c.y, c.y + dy
+    for r in range(c.height):
+        top = r * 256
+        a, b = y0 - top, y1 - top
+        if min(a, b) >= 256:
+            continue
+        if max(a, b) < 0:
+            c.cells[r][c.col] = meadow_terrain(c.zone, None, ("fill",), None)
+            continue
+        c.cells[r][c.col] = meadow_terrain(c.zone, lambda x, a=a, b=b: a if x < 128 else b,
+                                           (("cliff",), a, b, None), None)
+    for x in range(0, 256, 16):
+        c.surface_at[c.col * 256 + x] = y0 if x < 128 else y1
+    c.col += 1
+    c.y = y1
+
+
+# Upper paths: a grassy strip 192 px over the ground of the same chunk, stood on from
+# above and jumped through from below, over the whole column (U), its left half with a
+# fall after it (u) or its right half after a gap (v); a letter after it puts a
+# decoration on the ground under it (Ua).
+STRIPS = {"U": (0, 256), "u": (0, 128), "v": (128, 256)}
+
+
 def course(zone, width, height, text):
     """A course written as space-separated steps:
     fN[deco] flat columns, r+N/r-N ramp (N pixels down/up over 128 px), s+N/s-N slope over
-    the whole column, r48 L r-48 loop, T tunnel (two columns), W water gap, P ledge, y=N set level."""
+    the whole column, c+N/c-N a drop or a wall at the column's middle, r48 L r-48 loop,
+    T tunnel (two columns), W water gap, P ledge, U/u/v upper strips, y=N set level."""
     c = terrain.Course(zone, width, height, meadow_terrain)
     features = []
 
@@ -499,6 +538,8 @@ def course(zone, width, height, text):
         elif step[0] in "rs":
             dy = int(step[1:])
             (c.ramp if step[0] == "r" else c.slope)(dy)
+        elif step[0] == "c":
+            cliff(c, int(step[1:]))
         elif step == "L":
             # a dip of 48 down to the chunk boundary, the loop above it, and back up
             if c.y % 256 != 208:
@@ -526,112 +567,258 @@ def course(zone, width, height, text):
             local = c.y - row * 256
             feature("ledge")
             c.special({row: ledge_chunk(zone, local, local - 80, 64, 192)})
+        elif step[0] in STRIPS:
+            row = c.y // 256
+            if c.y % 256 != 208:
+                raise SystemExit(f"column {c.col}: an upper strip needs the ground at 208 in its chunk (it is {c.y % 256})")
+            x0, x1 = STRIPS[step[0]]
+            c.special({row: ledge_chunk(zone, 208, 16, x0, x1, DECOS[step[1:]] if step[1:] else ())})
         else:
             raise SystemExit(f"unknown course step {step}")
     c.fill_rest()
     return c, features
 
 
-def objects_for(c, features, seed):
-    """Rings, enemies, springs and scenery objects along a course (first version)."""
-    objs = []
-    width_px = c.width * 256
+# ------------------------------------------------------------------ placed objects
 
-    def ground(x):
-        return int(c.surface_at.get((x // 16) * 16, 0))
+TRACKED_KINDS = {"ring", "crab", "bee", "beetle", "lizard"}   # as zones.json has them
 
-    def add(kind, x, y, tracked=True, subtype=0, **flags):
+
+class Placer:
+    """An act's object list, placed by hand: each object at an x, standing on the
+    ground under its own x (which on a slope differs from the column's) or at a height
+    given from it, or at an absolute y."""
+
+    def __init__(self, c):
+        self.c = c
+        self.objs = []
+
+    def ground(self, x):
+        return int(self.c.surface_at.get((x // 16) * 16, 0))
+
+    def add(self, kind, x, y, tracked=True, subtype=0):
         props = [("subtype", "int", subtype)]
         if not tracked:
             props.append(("untracked", "bool", True))
-        for k, v in flags.items():
-            props.append((k, "bool", v))
-        objs.append({"type": kind, "x": x, "y": y, "props": props})
+        self.objs.append({"type": kind, "x": x, "y": y, "props": props})
 
-    special_cols = {f[1] for f in features} | {f[1] + 1 for f in features if f[0] == "tunnel"}
-    for col in range(1, c.col):
-        x = col * 256 + 64
-        if x > width_px - 512:
-            break
-        k = (col * 7 + seed) % 9
-        if col in special_cols:
-            continue
-        g = ground(x)
-        # each object stands on the ground under its own x, which on a slope differs
-        # from the column's
-        if k in (0, 4, 7):
-            add("ring", x, g - 32, subtype=0x15)       # a row of 6 rings
-        elif k == 1:
-            add("crab", x + 64, ground(x + 64) - 17)
-        elif k == 2:
-            add("beetle", x + 80, ground(x + 80) - 14)
-        elif k == 3:
-            add("bee", x + 96, ground(x + 96) - 96)
-        elif k == 5:
-            add("ring", x + 32, ground(x + 32) - 56, subtype=0x42)  # a short arc overhead
-            add("spring", x + 160, ground(x + 160) - 8, subtype=0)  # its box is 8 px each way
-        elif k == 6:
-            add("lizard", x + 40, ground(x + 40) - 8, subtype=col & 1)
-        elif k == 8:
-            add("rock", x + 100, ground(x + 100) - 16, tracked=False)
-    for kind, col, y in features:
-        x = col * 256
-        if kind == "water":
-            add("bridge", x + 128, y + 8, tracked=False, subtype=12)
-            add("fish", x + 100, y + 96, tracked=False)
-        elif kind == "loop":
-            add("ring", x + 128, y - 200, subtype=0x13)
-        elif kind == "ledge":
-            add("ring", x + 96, y - 120, subtype=0x13)
-            add("pillar", x + 230, y - 32, subtype=0)
-    objs.sort(key=lambda o: o["x"])
-    return objs
+    # rings: subtype high nibble the spacing, low bits the count less one
+    def rings(self, x, h=32, sub=0x02, y=None):
+        self.add("ring", x, y if y is not None else self.ground(x) - h, subtype=sub)
 
+    def arc(self, x0, h=48, n=7, step=24, y=None, tracked=False):
+        """Single rings in an arc over the ground (or over a strip at y)."""
+        rise = (0, 10, 16, 18, 16, 10, 0)
+        for i in range(n):
+            x = x0 + step * i
+            base = y if y is not None else self.ground(x)
+            self.add("ring", x, base - h - rise[i * 7 // n], tracked=tracked)
 
-def fill_act(objs, c, features, tracked_total, untracked_total):
-    """Brings a list to exact counts with rings, which never stand in the hero's way:
-    tracked rows of three along the ground and untracked single rings in arcs over it,
-    spread evenly over the stretches between the course's features."""
-    width_px = c.width * 256
-    taken = {f[1] for f in features} | {f[1] + 1 for f in features}
+    def crab(self, x):
+        self.add("crab", x, self.ground(x) - 17)
 
-    def ground(x):
-        return int(c.surface_at.get((x // 16) * 16, 0))
+    def beetle(self, x):
+        self.add("beetle", x, self.ground(x) - 14)
 
-    def spots(count, phase):
-        # evenly spread x positions outside the features' chunks
-        free = [x for x in range(512, width_px - 512, 8) if (x // 256) not in taken]
-        step = len(free) / count
-        return [free[int(i * step + phase * step) % len(free)] for i in range(count)]
+    def bee(self, x, h=96):
+        self.add("bee", x, self.ground(x) - h)
 
-    tracked_kinds = {"ring", "crab", "bee", "beetle", "lizard"}   # as zones.json has them
-    tracked = sum(1 for o in objs if o["type"] in tracked_kinds
-                  and not any(p[0] == "untracked" for p in o["props"]))
-    rows = tracked_total - tracked
-    for x in spots(rows, 0.25):
-        objs.append({"type": "ring", "x": x, "y": ground(x) - 24,
-                     "props": [("subtype", "int", 0x02)]})   # three rings 16 apart
-    singles = untracked_total - (len(objs) - tracked - rows)
-    arc = (0, 10, 16, 18, 16, 10, 0)   # rise of the seven rings of an arc, 24 px apart
-    for n, x0 in enumerate(spots((singles + 6) // 7, 0.75)):
-        for i in range(min(7, singles - 7 * n)):
-            x = x0 + 24 * i
-            objs.append({"type": "ring", "x": x, "y": ground(x) - 48 - arc[i],
-                         "props": [("subtype", "int", 0), ("untracked", "bool", True)]})
-    objs.sort(key=lambda o: o["x"])
-    return objs
+    def lizard(self, x, subtype=0):
+        self.add("lizard", x, self.ground(x) - 8, subtype=subtype)
+
+    def spring(self, x, subtype=0):
+        self.add("spring", x, self.ground(x) - 8, tracked=False, subtype=subtype)
+
+    def rock(self, x):
+        self.add("rock", x, self.ground(x) - 16, tracked=False)
+
+    def pillar(self, x, subtype=0):
+        self.add("pillar", x, self.ground(x) - 32, tracked=False, subtype=subtype)
+
+    def features(self, features):
+        """The pieces the course put in: a log bridge and a leaping fish at each gap of
+        water, rings around each loop's top."""
+        for kind, col, y in features:
+            x = col * 256
+            if kind == "water":
+                self.add("bridge", x + 128, y + 8, tracked=False, subtype=12)
+                self.add("fish", x + 100, y + 96, tracked=False)
+            elif kind == "loop":
+                self.add("ring", x + 92, y - 200, subtype=0x13)
+
+    def tracked(self):
+        return sum(1 for o in self.objs if o["type"] in TRACKED_KINDS
+                   and not any(p[0] == "untracked" for p in o["props"]))
+
+    def trail(self, spans, rows, singles):
+        """Rings along the route's open stretches (spans of x): rows of three on the
+        ground, evenly spread, and single rings in arcs of seven over it."""
+        free = [x for x0, x1 in spans for x in range(x0, x1, 8)]
+        step = len(free) / max(1, rows)
+        for i in range(rows):
+            self.rings(free[int(i * step + step / 4)], 24)
+        arcs = (singles + 6) // 7
+        step = len(free) / max(1, arcs)
+        for n in range(arcs):
+            self.arc(free[int(n * step + step * 3 / 4)], n=min(7, singles - 7 * n))
+
+    def trail_to(self, spans, tracked_total, untracked_total):
+        """A trail that brings the list to exact counts of tracked and untracked
+        objects."""
+        rows = tracked_total - self.tracked()
+        singles = untracked_total - (len(self.objs) - self.tracked())
+        if rows < 0 or singles < 0:
+            raise SystemExit(f"the act has {-min(rows, singles)} objects too many for its list")
+        self.trail(spans, rows, singles)
+
+    def done(self):
+        self.objs.sort(key=lambda o: o["x"])
+        return self.objs
 
 
 # Ground levels are 16 pixels into a chunk plus multiples of 64 (16, 80, 144, 208);
-# loops and tunnels stand at 208. r+-N ramps over 128 px, s+-N over 256 px.
-ACT0 = ("y=976 f2a f1g r-64 f1b r-64 f1c r-64 s-64 f1d L f1a T f1 W f1b s64 r64 f1c r64 "
-        "f1a f1 r-64 f1h r-64 f1b s-64 L P f1 r-64 f1a s-64 f1c s64 r64 T f1 W f1 r64 f1d "
-        "r64 f1b r64 f1 r64 s64 f2 r-64 f1c r-64 f1g W f1a r-64 f2d")
-ACT1 = ("y=272 f1a r64 f1b s64 r64 f1c L f1g T f1d W f1 r-64 f1b r-64 f1a P f1 s64 r64 f1c "
-        "L f1h r64 f1d s64 f1a r64 f1 W f1 r-64 f2")
-ACT2 = ("y=976 f2b f1h r-64 f1a r-64 f1 r-64 s-64 L f1c T f1 r64 f1a W f1d s-64 f1b r-64 f1 "
-        "P r-64 f1a s64 f1c r64 f1g r-64 f1b s-64 r-64 r-64 f1 r64 r64 f1d r64 r64 L f1 W f1a r64 "
-        "f1 s64 r64 f1 r-64 s-64 r-64 T f1c r64 f1 r64 f1a f3")
+# loops, tunnels and upper strips stand at 208. r+-N ramps over 128 px, s+-N over 256 px.
+#
+# Act 0, the introduction: gentle hills to learn running and jumping, a valley with a
+# crab, a run down into the loop, a log bridge over the water after the hills, a tunnel
+# hill, a ledge, two beetles within one jump, and the last slope to the end.
+ACT0 = ("y=976 f2a f1g r-64 f1b s64 f1c r-64 r-64 f1d r-64 r-64 r-64 s64 L f1 f1h "
+        "s64 r64 f1b r64 f1c r64 f1a W f1g T f1 r-64 P r-64 f1d f1c s64 f1a f2e")
+# Act 1, more routes: from the start's height an upper strip runs on while the ground
+# falls away under it (springs lead back up), a tunnel to roll through, the hills, a
+# drop into the deep middle with a second upper path, and the way out.
+ACT1 = ("y=272 f1a f1 y=464 Ub Ud u f1 vc Ua Ug f1c T f1 W f1b r-64 s64 L f1a "
+        "c256 Ud Uc u f1 va U c256 f1g T f1")
+# Act 2, the test: steep climbs and walls, gaps over water, pillars, enemies together,
+# a second loop, and the end reached after a climb.
+ACT2 = ("y=976 f2b f1h r-128 f1 c-64 f1a s64 W f1c r-64 c-64 f1 r-64 c-64 f1b r-64 r-64 r-64 s64 "
+        "L f1d W f1a c-64 r-64 f1 c-64 f1c r-64 W T f1g c-64 f1b f1a f5")
+
+
+def slope_rings(p, col, y_top, n=5):
+    """A row of rings up a 1:2 ramp's face, 28 px over it: from the ramp's top back down
+    to the left (16 across and 8 down each)."""
+    p.rings(col * 256 + 184, y=y_top - 28, sub=0xE0 | (n - 1))
+
+
+def act0_objects(c, features):
+    p = Placer(c)
+    p.features(features)
+    p.rings(400, 32, 0x15)           # the start: a row to run through at once
+    p.arc(1000, 56)                  # over the first hill
+    p.crab(1700)                     # in the valley, seen from the hilltop
+    slope_rings(p, 7, 912)
+    slope_rings(p, 8, 848)
+    p.beetle(2440)                   # on the first plateau
+    slope_rings(p, 10, 784)
+    slope_rings(p, 11, 720)
+    slope_rings(p, 12, 656)
+    p.rings(3380, 28, 0x15)          # down into the loop: rings showing the way
+    p.spring(4470, 0)                # after the loop: a first spring, rings above it
+    p.rings(4470, 176, 0x44)         # a column from high above down to it
+    p.bee(5500, 100)                 # a hornet over the flat below the slopes
+    p.beetle(6040)
+    p.rings(6690, 40, 0x15)          # across the log bridge
+    p.crab(7080)
+    p.rings(7300, 12, 0x15)          # rolled through in the tunnel
+    p.rock(7800)
+    p.lizard(7900, 0)                # a gecko hidden behind the rock
+    p.rings(8272, y=832 - 24, sub=0x13)   # on the ledge
+    p.beetle(8840)                   # two beetles within one jump
+    p.beetle(9040)
+    p.pillar(9560, 0)
+    # the list's counts: 213 objects and the end entry, 129 of them tracked
+    p.trail_to([(520, 760), (1040, 1280), (1540, 1660), (1800, 2560), (3000, 3330), (4150, 4400),
+                (4560, 4860), (5120, 5440), (5620, 6000), (6140, 6650), (6920, 7040), (7190, 7660),
+                (7700, 7760), (8000, 8250), (8420, 8800), (8960, 9500)], 129, 213 - 129)
+    return p.done()
+
+
+def act1_objects(c, features):
+    p = Placer(c)
+    p.features(features)
+    up, deep = 272, 528     # the tops of the upper strips over the high and the deep ground
+    # high: the upper strip runs on from the start; the ground falls away under it.
+    # Under the first strips, back to the left of the first fall, a pocket of rings
+    # behind a rock; the lower path proper is under the second strips, its enemies
+    # seen ahead on the flat, while the upper path over them carries a ring cache.
+    p.rings(560, y=up - 24, sub=0x15)
+    p.rings(860, y=up - 24, sub=0x15)
+    for x in (600, 700, 800):
+        p.rings(x, 32, 0x12)
+    p.rock(1100)
+    p.spring(1600, 2)                # from the lower ground back up onto the strip
+    p.rings(1600, 120, 0x42)
+    for x in (1850, 2000, 2150):     # the cache on the strip
+        p.rings(x, y=up - 24, sub=0x15)
+    p.bee(1860, 100)                 # a hornet over the open lower ground
+    p.lizard(1960, 0)                # a gecko hidden in it
+    p.crab(2100)
+    p.pillar(2250, 0)
+    p.rings(2400, 32, 0x15)
+    p.rings(2780, 12, 0x15)          # in the tunnel
+    p.beetle(3250)
+    p.rings(3400, 40, 0x15)          # across the bridge
+    p.lizard(3760, 1)                # a spitting gecko hidden before the hill
+    slope_rings(p, 15, 400)
+    p.rings(4200, 32, 0x12)
+    p.bee(5250, 100)
+    # deep: a second upper strip over the ground the drop leads down to
+    for x in (5690, 5900, 6100):
+        p.rings(x, y=deep - 24, sub=0x15)
+    p.rock(5800)
+    p.crab(6000)
+    p.lizard(6220, 0)
+    p.spring(6700, 2)
+    p.rings(6700, 120, 0x42)
+    p.rings(6850, y=deep - 24, sub=0x15)
+    p.rings(7000, y=deep - 24, sub=0x15)
+    p.beetle(6900)
+    p.pillar(7100, 1)
+    p.crab(7600)
+    p.rings(7900, 12, 0x15)          # in the last tunnel
+    p.trail([(300, 500), (1700, 1790), (2330, 2560), (3100, 3320), (3600, 3840), (5130, 5500),
+             (5640, 6140), (6300, 6660), (7430, 7680)], 40, 68)
+    return p.done()
+
+
+def act2_objects(c, features):
+    p = Placer(c)
+    p.features(features)
+    p.rings(300, 32, 0x15)
+    p.crab(1180)
+    p.bee(1650, 100)                 # a hornet over a beetle
+    p.beetle(1700)
+    p.rings(2080, 40, 0x15)          # across the first bridge
+    p.crab(2450)
+    p.pillar(3200, 2)                # a pillar with a spitting gecko behind it
+    p.lizard(3280, 1)
+    p.beetle(3950)                   # a beetle and a crab together
+    p.crab(4050)
+    slope_rings(p, 16, 528)
+    slope_rings(p, 17, 464)
+    slope_rings(p, 18, 400)
+    p.bee(6000, 100)
+    p.beetle(6100)
+    p.rings(6180, 40, 0x15)
+    p.pillar(6500, 0)
+    p.lizard(7250, 0)
+    p.crab(7300)
+    p.bee(7800, 100)
+    p.rings(8220, 40, 0x15)
+    p.rings(8640, 12, 0x15)          # in the tunnel
+    p.beetle(9100)
+    p.crab(9600)
+    p.spring(9270, 2)                # up the last wall
+    p.pillar(10200, 1)
+    p.lizard(10500, 0)
+    p.beetle(10800)
+    p.trail([(520, 760), (1024, 1150), (1540, 1640), (2330, 2420), (2560, 2940), (3072, 3180),
+             (3330, 3700), (3840, 3930), (4860, 5110), (5890, 5980), (6400, 6480), (6930, 7240),
+             (7330, 7540), (7680, 7780), (8980, 9200), (9480, 9700), (10000, 10150), (10250, 10450),
+             (10550, 10750)], 45, 80)
+    return p.done()
+
 
 BACKGROUND = [0, 1, 2, 0, 3, 0, 1, 0, 2, 3, 0, 1, 0, 0, 3, 2, 0, 1, 2, 0, 3, 0, 1, 0,
               2, 3, 0, 1, 0, 0, 3, 2]
@@ -642,13 +829,10 @@ def build():
     # the background first: its blocks come first in the kit
     bg = [[bg_chunk(zone, j % 2, BACKGROUND[j]) for j in range(32)]]
     acts = {}
-    for n, (text, w, h, seed) in enumerate(((ACT0, 48, 5, 1), (ACT1, 33, 6, 4), (ACT2, 48, 6, 2))):
+    for n, (text, w, h, place) in enumerate(((ACT0, 48, 5, act0_objects), (ACT1, 33, 6, act1_objects),
+                                             (ACT2, 48, 6, act2_objects))):
         c, feats = course(zone, w, h, text)
-        objs = objects_for(c, feats, seed)
-        if n == 0:
-            # the first act's list: 213 objects and the end entry, 129 of them tracked
-            objs = fill_act(objs, c, feats, 129, 213 - 129)
-        acts[f"act{n}"] = (c.cells, objs)
+        acts[f"act{n}"] = (c.cells, place(c, feats))
     # zone 6: a short flat stretch of the same ground for its two acts
     twin = terrain.Course(zone, 15, 3, meadow_terrain)
     twin.y = 400
