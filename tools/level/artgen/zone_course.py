@@ -166,7 +166,10 @@ class Act:
         for r in range(self.height):
             top = r * 256
             local = tuple(max(-1, min(256, s - top)) for s in surf)
-            plats = tuple((x0, x1, t - top, h, full) for (x0, x1, t, h, full) in col.platforms
+            # a platform taller than the row is cut to the row and a margin beyond it
+            # (what the art reads past the edges), so that alike rows share a chunk
+            plats = tuple((x0, x1, max(t - top, -16), min(t + h - top, 272) - max(t - top, -16), full)
+                          for (x0, x1, t, h, full) in col.platforms
                           if t - top < 256 and t + h - top > 0)
             deco = tuple(((x, y - top), v) for (x, y), v in stamps if 0 <= y - top < 256)
             if col.wall or (all(s < 0 for s in local) and not plats):
