@@ -33,7 +33,7 @@ ACTS = {
     2: (35, 8, 768, [
         ("f", 3, None, "column"), ("r", 64), ("f", 1, "stump"), ("h", 64, 224), ("r", 64),
         ("p", 1, 64, 64, 224), ("d", 3, 128, 32), ("s", 64), ("q", 64), ("f", 1, "brazier"),
-        ("r", 128), ("h", 64, 224), ("r", 128), ("c", 64), ("f", 1, "stump"),
+        ("r", 128), ("h", 64, 224), ("c", 192), ("f", 1), ("f", 1, "stump"),
         ("slab", 2, 320, 64), ("f", 1, "stump"), ("r", 64), ("h", 64, 224), ("s", 64),
         ("p", 1, 64, 64, 224), ("d", 2, 128, 32), ("r", 64), ("q", 64), ("f", 1, "fallen"),
         ("r", -64), ("f", 3, "column", None, "brazier")]),
@@ -236,10 +236,13 @@ def marble(x, y):
         return 5
     if v == 13 or u == 30:
         return 2
-    wave = (0, 1, 1, 2, 2, 1, 1, 0)[(y >> 2) & 7]
-    if (x + y + wave) % 32 in (0, 1) and v > 2:
-        return 14
-    return 3 if n % 3 == 0 else 4
+    upper = (y & 31) < 16
+    # a faint vein wandering along each stone, in each course its own way
+    vein = (6, 6, 5, 5, 4, 4, 4, 5, 5, 6, 7, 7, 8, 8, 8, 7, 7, 6, 6, 5, 5, 5, 6, 6, 7, 8, 8,
+            9, 9, 9, 8, 8)[u] if upper else 3 + u * 8 // 30 + (1 if 10 <= u < 18 else 0)
+    if v == vein and 3 <= u <= 27:
+        return 3 if upper else 14
+    return 4 if upper else 3
 
 
 def ground(x, y, view, old):
