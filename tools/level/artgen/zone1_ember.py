@@ -22,12 +22,13 @@ ACTS = {
         ("h", 64, 224), ("r", 64), ("c", 128), ("f", 1, "brazier"), ("r", -64),
         ("pg", 1, 0, 64, 192), ("f", 1, "urn"), ("s", 128), ("f", 1, "fallen"), ("r", -64),
         ("f", 2, "column", None)]),
-    # The sinking halls: short and deep, a deck above the first drop, a long fall down a
-    # cliff, a steep trench and a climb out over a stepping stone.
+    # The sinking halls: a stair of ramps and drops that sinks a thousand pixels into
+    # the lowest hall, a deck over its floor, and a steep climb out.
     1: (19, 8, 256, [
-        ("f", 3, None, "column"), ("r", 64), ("p", 1, 64, 96, 240), ("d", 2, 128, 32),
-        ("c", 192), ("f", 1, "brazier"), ("q", 64), ("h", 64, 224), ("r", 128), ("f", 1),
-        ("q", -64), ("r", -64), ("pg", 1, 0, 80, 176), ("s", -64), ("f", 2, "column", "brazier")]),
+        ("f", 3, None, "column"), ("r", 128), ("c", 128), ("r", 128), ("c", 128),
+        ("f", 1, "brazier"), ("r", 128), ("c", 128), ("r", 128), ("c", 128),
+        ("f", 1, "column"), ("p", 1, 64, 96, 240), ("d", 2, 128, 32), ("q", -64), ("r", -64),
+        ("f", 1)]),
     # The falling citadel: down through the vaults to a shaft with no floor, which drops
     # the hero out of the bottom of the world onto a slab over the top of it.
     2: (35, 8, 768, [
