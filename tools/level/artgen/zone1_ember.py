@@ -14,13 +14,14 @@ BACKGROUNDS = {"bg": (32, 8)}
 # see zone_course, and "slab" below).
 ACTS = {
     # The terraces: a first descent from the sunlit upper ruins towards the lava halls,
-    # small gaps, a colonnade deck over the lower road, stepping stones over a lava pit.
+    # small gaps, a colonnade deck over the lower road, stepping stones over a lava pit
+    # and a last, wide gap at the foot of a long slope, to be cleared at speed.
     0: (32, 8, 128, [
         ("f", 4, None, "column", "urn", "stump"), ("r", 64), ("f", 1, "brazier"), ("h", 112, 208),
         ("f", 1, "fallen"), ("s", 64),
         ("p", 1, 64, 96, 256), ("d", 3, 128, 32), ("f", 1, "column"), ("q", 64), ("f", 1, "stump"),
         ("h", 64, 224), ("r", 64), ("c", 128), ("f", 1, "brazier"), ("r", -64),
-        ("pg", 1, 0, 64, 192), ("f", 1, "urn"), ("s", 128), ("f", 1, "fallen"), ("r", -64),
+        ("pg", 1, 0, 64, 192), ("f", 1, "urn"), ("s", 128), ("h", 32, 224), ("r", -64),
         ("f", 2, "column", None)]),
     # The sinking halls: a stair of ramps and drops that sinks a thousand pixels into
     # the lowest hall, a deck over its floor, and a steep climb out.
