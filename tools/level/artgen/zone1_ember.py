@@ -162,22 +162,21 @@ def brazier():
 
 
 def fallen():
-    """A capital fallen on its side, split across its face."""
-    w, h = 34, 14
+    """A drum of a fallen column lying on its side, its broken face towards the light."""
+    w, h = 36, 16
     g = _grid(w, h)
     for y in range(h):
-        for x in range(w):
-            if y < 3 and x > 24 - y * 2 and x < 30:
-                continue       # the broken corner
-            g[y][x] = 7 if y == 0 else (2 if y == h - 1 else (5 if x < 8 else (4 if x < 26 else 3)))
-    for y in range(3, 11):     # the volute seen end on
-        for x in range(2, 10):
-            r = (x - 6) ** 2 + (y - 7) ** 2
-            if r < 13:
-                g[y][x] = 3 if r > 6 else (7 if r < 2 else 4)
-    for y, x in ((1, 17), (2, 17), (3, 18), (4, 18), (5, 19), (6, 18), (7, 18), (8, 19),
-                 (9, 20), (10, 20), (11, 21), (12, 21)):
-        g[y][x] = 1
+        for x in range(4, w - 1):
+            if x > w - 5 and (x + y) % 3 == 0:
+                continue     # the far end broken off
+            g[y][x] = _shade(y, h)
+    for y in range(h):       # the broken face: an ellipse, paler at its heart
+        for x in range(0, 9):
+            r = ((x - 5) / 4.5) ** 2 + ((y - 7.5) / 8) ** 2
+            if r <= 1:
+                g[y][x] = 4 if r > 0.6 else (5 if r > 0.25 else 7)
+    for x, y in ((4, 6), (5, 7), (6, 9), (4, 10)):
+        g[y][x] = 3          # cracks across the face
     return _deco(g)
 
 
