@@ -1,7 +1,8 @@
 """Zone 1, the ember ruins: broken marble over glowing lava. Marble slabs cap the
-ground (pale top, a dark lip below); under them lie weathered marble blocks whose
-joints glow where the lava seeps through. The backdrop is a hazy dusk with the shafts
-of far colonnades."""
+ground (pale top, a dark lip below); under them lie veined marble blocks whose joints
+glow where the lava seeps through. Whole and broken columns, braziers, urns and fallen
+drums stand on the flat ground. The backdrop is a dusk glowing low over the lava, with
+a far colonnade broken off against it."""
 
 import levelkit as lk
 import zone_course
@@ -39,12 +40,15 @@ ACTS = {
         ("slab", 2, 320, 64), ("f", 1, "stump"), ("r", 64), ("h", 64, 224), ("s", 64),
         ("p", 1, 64, 64, 224), ("d", 2, 128, 32), ("r", 64), ("q", 64), ("f", 1, "fallen"),
         ("r", -64), ("f", 3, "column", None, "brazier")]),
-    # The rooftops at night: from a slab at the very top of the ruins down through the
-    # roofs to the end wall; its limits reach past the layout's width.
+    # The rooftops at night: from a slab at the very top of the ruins down a stair of
+    # slabs and through the roofs to the end wall. Nothing stands under the slabs, so
+    # the bottom row, which the hero's probes read above the top, stays clear wherever
+    # a jump can take him above it; a wall closes the slab to the left.
+    # Its limits reach past the layout's width: the wall in the last column ends it.
     3: (23, 8, 32, [
-        ("g", 8), ("w", 1), ("slab", 4, 32, 64), ("y", 224), ("f", 1, "column"), ("r", 64),
-        ("p", 1, 64, 64, 224), ("d", 2, 128, 32), ("q", 64), ("h", 96, 192), ("r", -64),
-        ("f", 1, "brazier"), ("w", 1)]),
+        ("g", 8), ("w", 1), ("slab", 4, 32, 64), ("slab", 1, 96, 64), ("slab", 1, 160, 64),
+        ("y", 288), ("p", 1, 64, 64, 224), ("d", 2, 128, 32), ("q", 64), ("h", 96, 192),
+        ("r", -64), ("f", 1, "brazier"), ("w", 1)]),
 }
 
 
