@@ -8,6 +8,7 @@ import levelkit as lk
 import zone_course
 import zone_materials as zm
 
+NO_GROUND = zone_course.NO_GROUND
 BLOCKS = 196
 BACKGROUNDS = {"bg": (32, 8)}
 
@@ -20,7 +21,8 @@ ACTS = {
     0: (32, 8, 128, [
         ("f", 4, None, "column", "urn", "stump"), ("r", 64), ("f", 1, "brazier"), ("h", 112, 208),
         ("f", 1, "fallen"), ("s", 64),
-        ("p", 1, 64, 96, 256), ("d", 3, 128, 32), ("f", 1, "column"), ("q", 64), ("f", 1, "stump"),
+        ("p", 1, 64, 96, 256), ("d", 1, 128, 32), ("dh", 128, 32, 64, 192), ("d", 1, 128, 32),
+        ("f", 1, "column"), ("q", 64), ("f", 1, "stump"),
         ("h", 64, 224), ("r", 64), ("c", 128), ("f", 1, "brazier"), ("r", -64),
         ("pg", 1, 0, 64, 192), ("f", 1, "urn"), ("s", 128), ("h", 32, 224), ("r", -64),
         ("f", 2, "column", None)]),
@@ -35,7 +37,8 @@ ACTS = {
     # the hero out of the bottom of the world onto a slab over the top of it.
     2: (35, 8, 768, [
         ("f", 3, None, "column"), ("r", 64), ("f", 1, "stump"), ("h", 64, 224), ("r", 64),
-        ("p", 1, 64, 64, 224), ("d", 3, 128, 32), ("s", 64), ("q", 64), ("f", 1, "brazier"),
+        ("p", 1, 64, 64, 224), ("d", 1, 128, 32), ("dh", 128, 32, 48, 176), ("d", 1, 128, 32),
+        ("s", 64), ("q", 64), ("f", 1, "brazier"),
         ("r", 128), ("h", 64, 224), ("c", 192), ("f", 1), ("f", 1, "stump"),
         ("slab", 2, 320, 64), ("f", 1, "stump"), ("r", 64), ("h", 64, 224), ("s", 64),
         ("p", 1, 64, 64, 224), ("d", 2, 128, 32), ("r", 64), ("q", 64), ("f", 1, "fallen"),
@@ -57,9 +60,16 @@ class Act(zone_course.Act):
         """n columns of a solid slab from top, thick px deep, over nothing: a floor with
         open air below it down through the bottom of the layout."""
         for _ in range(n):
-            self._add(zone_course.Column(lambda x: zone_course.NO_GROUND,
+            self._add(zone_course.Column(lambda x: NO_GROUND,
                                          platforms=((0, 256, top, thick, True),)))
         self.y = top
+
+    def _step_dh(self, rise, thick, x0, x1):
+        """A flat column under a solid deck rise px above the ground, with a gap in the
+        ground from x0 to x1: the lower road's hazard, jumped under a low ceiling."""
+        y = self.y
+        self._add(zone_course.Column(lambda x: NO_GROUND if x0 <= x < x1 else y,
+                                     platforms=((0, 256, y - rise, thick, True),)))
 
 
 # ------------------------------------------------------------ decorations
@@ -217,6 +227,8 @@ LINE1 = [(0, 0, 0), (1, 0, 0), (2, 1, 1), (3, 2, 2), (4, 3, 3), (6, 5, 5), None,
 # lava's glow low in the haze, 9..12 the far columns from shadow to their lit edge.
 LINE2 = [(1, 0, 1), (1, 0, 1), (2, 0, 1), (2, 0, 2), (3, 1, 2), (4, 1, 2), (5, 1, 1), (6, 2, 1),
          (2, 1, 2), (1, 1, 2), (2, 1, 2), (3, 1, 2), (3, 2, 3), (2, 1, 1), (2, 1, 1), (2, 1, 1)]
+# Line 3 shows nowhere: the decorations are drawn in line 1, so that they darken with
+# the night palette as the ground does.
 LINE3 = [(0, 0, 0)] + [(i // 2, i // 3, i // 4) for i in range(1, 16)]
 
 # The last act's palette: the same ruins at night, marble gone blue-grey, lava deeper.
@@ -300,9 +312,6 @@ def backdrop(x, y, variant, old):
 
 # ------------------------------------------------------------------ rings
 
-NO_GROUND = zone_course.NO_GROUND
-
-
 def _lift(y):
     return y - 24    # a ring's centre over a floor at y
 
@@ -320,6 +329,10 @@ def _column_rings(c, col, lead):
         a, b = gap[0], gap[-1] + 1
         left = max(0, a - 48)
         ground = surf[left]
+        if any(p[4] and p[2] < ground for p in col.platforms):
+            # under a deck: no room for an arc, a low row shows the hop
+            out.append(zone_course.ring_row(x0 + a - 8, ground - 32, min(7, (b - a + 32) // 16), 0))
+            return out
         step = max(16, (b - a + 96) // 6)
         out += zone_course.ring_arc(x0 + left, ground - 56, 7, step, (0, 24, 40, 46, 40, 24, 0))
     for (p0, p1, top, thick, solid) in col.platforms:
