@@ -162,7 +162,7 @@ class Act:
 
     def _cut(self, c, col):
         surf = [col.surface(x) for x in range(256)]
-        stamps = self._stamps(col, surf)
+        stamps = self._stamps(c, col, surf)
         for r in range(self.height):
             top = r * 256
             local = tuple(max(-1, min(256, s - top)) for s in surf)
@@ -179,7 +179,7 @@ class Act:
             else:
                 self.cells[r][c] = self._chunk(local, plats, deco)
 
-    def _stamps(self, col, surf):
+    def _stamps(self, c, col, surf):
         """The decorations' pixels: global (x, y) -> palette index."""
         out = []
         for name, x in col.decos:
@@ -189,7 +189,7 @@ class Act:
             base = surf[min(255, max(0, x))]
             if base % 16 or any(surf[min(255, max(0, left + i))] != base for i in range(w)):
                 raise SystemExit(f"{self.zone.name}: decoration {name} at column "
-                                 f"{len(self.columns)} needs flat ground on the block grid")
+                                 f"{c} needs flat ground on the block grid")
             for j, row in enumerate(rows):
                 for i, ch in enumerate(row):
                     if ch != ".":
