@@ -15,21 +15,21 @@ BACKGROUNDS = {"bg": (24, 5)}
 # see zone_course, and "L" below for the loop).
 ACTS = {
     # The upper channels: a quick run down and over a gap, a split where the upper walk
-    # climbs by a platform onto a deck over the conduit, a long slope into the loop,
-    # then down into the flooded halls and a long climb out.
+    # climbs by a platform onto a deck over the conduit, a drop onto a steep slope that
+    # gives the speed for the loop, then down into the flooded halls and a long climb out.
     0: (34, 8, 736, [
         ("f", 3, None, "pillar", None), ("s", 32), ("f", 1), ("r", -64), ("h", 80, 208),
-        ("f", 1, "fern"), ("r", 64), ("c", 128), ("p", 1, 72, 32, 224), ("d", 3, 144, 32),
-        ("f", 1), ("s", 64), ("s", 64), ("L",), ("f", 1, "urn"), ("r", 64),
+        ("f", 1, "fern"), ("r", 64), ("f", 1), ("p", 1, 64, 64, 192), ("d", 3, 128, 32),
+        ("f", 1), ("c", 128), ("s", 128), ("L",), ("f", 1, "urn"), ("r", 64),
         ("pg", 1, 48, 96, 160), ("f", 1), ("r", 64), ("c", 128), ("f", 1, "rubble"),
         ("q", -64), ("r", -64), ("h", 64, 224), ("r", -64), ("s", -64),
         ("p", 1, 64, 64, 192), ("f", 3, None, "pillar", None)]),
-    # The cistern: down and down by cliffs and steep stairs, a deck over the first
-    # landing, the loop at the foot of a slope, a flooded pit crossed on a stepping
-    # stone, the deepest hall, and the climb to the outflow.
+    # The cistern: down and down by cliffs and slopes, a deck over the first landing, a
+    # drop onto the slope into the loop, a flooded pit crossed on a stepping stone, the
+    # deepest hall, and the climb to the outflow.
     1: (34, 7, 352, [
         ("f", 3, None, None, "pillar"), ("s", 32), ("c", 128), ("f", 1, "fern"), ("r", 64),
-        ("p", 1, 72, 48, 208), ("d", 2, 144, 32), ("f", 1), ("s", 64), ("s", 128),
+        ("p", 1, 72, 48, 208), ("d", 2, 144, 32), ("f", 1), ("c", 64), ("s", 128),
         ("L",), ("f", 1, "urn"), ("s", 128), ("pg", 1, 48, 64, 192), ("f", 1), ("r", 64),
         ("c", 128), ("s", 64), ("h", 64, 224), ("f", 1, "rubble"), ("r", 64), ("c", 128),
         ("f", 1, "pillar"), ("q", -64), ("r", -64), ("p", 1, 64, 32, 224), ("r", -64),
