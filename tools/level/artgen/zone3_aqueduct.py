@@ -22,7 +22,7 @@ ACTS = {
         ("f", 1, "fern"), ("r", 64), ("f", 1), ("p", 1, 64, 64, 192), ("d", 3, 128, 32),
         ("f", 1), ("c", 128), ("s", 128), ("L",), ("f", 1, "urn"), ("r", 64),
         ("pg", 1, 48, 96, 160), ("f", 1), ("r", 64), ("c", 128), ("f", 1, "rubble"),
-        ("q", -64), ("r", -64), ("h", 64, 224), ("r", -64), ("s", -64),
+        ("r", -64), ("r", -64), ("h", 64, 224), ("r", -64), ("s", -64),
         ("p", 1, 64, 64, 192), ("f", 3, None, "pillar", None)]),
     # The cistern: down and down by cliffs and slopes, a deck over the first landing, a
     # drop onto the slope into the loop, a flooded pit crossed on a stepping stone, the
@@ -38,12 +38,12 @@ ACTS = {
     # the lower conduit, stairs down and up over more spans, a dive into the loop and
     # two arches over the last pit.
     2: (35, 8, 352, [
-        ("f", 3, None, "urn", None), ("s", -32), ("h", 96, 224), ("f", 1, "pillar"),
+        ("f", 3, None, "pillar", None), ("s", -32), ("h", 96, 224), ("f", 1, "fern"),
         ("pg", 1, 48, 96, 160), ("f", 1), ("r", 64), ("c", 64), ("p", 1, 64, 32, 224),
         ("d", 3, 128, 32), ("f", 1), ("r", 64), ("s", 64), ("s", 64),
         ("pg", 1, 48, 64, 192), ("f", 1, "fern"), ("r", -64), ("h", 96, 224), ("r", -64),
         ("c", 128), ("s", 128), ("L",), ("f", 1, "rubble"), ("r", 64),
-        ("pg", 2, 40, 48, 208), ("f", 1), ("r", -64), ("s", -64), ("f", 2, "pillar", None)]),
+        ("pg", 2, 40, 48, 208), ("f", 1), ("r", -64), ("s", -64), ("f", 2)]),
 }
 
 
