@@ -23,7 +23,7 @@ ACTS = {
         ("f", 1), ("c", 128), ("s", 128), ("L",), ("f", 1, "urn"), ("r", 64),
         ("pg", 1, 48, 96, 160), ("f", 1), ("r", 64), ("c", 128), ("f", 1, "rubble"),
         ("r", -64), ("r", -64), ("h", 64, 224), ("r", -64), ("s", -64),
-        ("p", 1, 64, 64, 192), ("f", 3, None, "pillar", None)]),
+        ("p", 1, 64, 64, 192), ("f", 3, None, "basin", None)]),
     # The cistern: down and down by cliffs and slopes, a deck over the first landing, a
     # drop onto the slope into the loop, a flooded pit crossed on a stepping stone, the
     # deepest hall, and the climb to the outflow.
@@ -254,11 +254,29 @@ def rubble(x, y):
     return 0
 
 
+def basin(x, y):
+    """A stone trough brimming with still water, seen from a little above: its far rim,
+    the water's surface, and its near wall with a lit lip and moss at its foot."""
+    w = 36
+    if y < 2:
+        return (5 if y == 0 else 4) if 2 <= x < w - 2 else 0
+    if y < 5:
+        if 3 <= x < w - 3:
+            return 12 if y == 2 or (x * 7 + y) % 11 == 0 else 11 if y == 3 else 10
+        return 4 if x < 3 else 2
+    if y == 5:
+        return 5
+    if y >= 11 and (x * 5 + y * 3) % 7 < 3:
+        return 8 if (x + y) % 3 else 7
+    return 2 if y == 13 or x in (12, 24) or x == w - 1 else 4 if x == 0 else 3
+
+
 DECOS = {
     "pillar": stamp(22, 54, pillar),
     "fern": stamp(30, 20, lambda x, y, px=fern_pixels(): px[y][x]),
     "urn": stamp(18, 26, urn),
     "rubble": stamp(40, 22, rubble),
+    "basin": stamp(36, 14, basin),
 }
 
 
