@@ -420,6 +420,14 @@ const Rejection kRejections[] = {
      "act0.tmj", "cell (3, 2): chunk id 83 is over 82"},
     {"empty chunk in a layout",
      [](FixtureZone& f) {
+         // Chunk 70 (sheet column 9, row 6) rubbed out, whatever the zone drew in it.
+         f.EditJson("chunks.tmj", [](json& m) {
+             for (int y = 6 * 16; y < 7 * 16; ++y)
+                 for (int x = 9 * 16; x < 10 * 16; ++x) {
+                     SetCell(FixtureZone::Layer(m, "blocks"), x, y, 0);
+                     SetCell(FixtureZone::Layer(m, "solidity"), x, y, 0);
+                 }
+         });
          f.EditJson("act0.tmj",
                     [](json& m) { SetCell(FixtureZone::Layer(m, "foreground"), 0, 0, 70); });
      },
