@@ -95,17 +95,22 @@ tiled-images: configure
 # changed. The build never searches; it only replays what these write.
 ZONE ?= 0
 ACT ?= 0
+# The acts whose search needs a wider beam: zone 3's loops are only passed with the speed
+# of a drop onto a slope, which a narrow beam loses to the positions further right.
+ROUTE_OPTIONS_3_0 := --beam 128
+ROUTE_OPTIONS_3_1 := --beam 128
+ROUTE_OPTIONS_3_2 := --beam 256 --budget 60000000
 route: configure
 	@cmake --build build -j $(JOBS) --target zorvan-route
 	@mkdir -p content/routes
-	./build/tools/route/zorvan-route $(ZONE) $(ACT) --out content/routes/zone$(ZONE)_act$(ACT).txt
+	./build/tools/route/zorvan-route $(ZONE) $(ACT) $(ROUTE_OPTIONS_$(ZONE)_$(ACT)) --out content/routes/zone$(ZONE)_act$(ACT).txt
 
 routes: configure
 	@cmake --build build -j $(JOBS) --target zorvan-route
 	@mkdir -p content/routes
 	@for zone_act in 0.0 0.1 0.2 2.0 2.1 2.2 4.0 4.1 4.2 1.0 1.1 1.2 3.0 3.1 3.2 5.0 5.1 1.3 5.2; do \
 		zone=$${zone_act%.*}; act=$${zone_act#*.}; \
-		./build/tools/route/zorvan-route $$zone $$act --out content/routes/zone$${zone}_act$$act.txt || exit 1; \
+		$(MAKE) --no-print-directory route ZONE=$$zone ACT=$$act || exit 1; \
 	done
 
 # An attract demo searched again on its act (content/demos/zoneZ.txt, ZONE 0, 2 or 4),
