@@ -319,4 +319,33 @@ TEST(LevelViewObjects, ObjectsAreDrawnWhereThePlacementsPutThem) {
     fs::remove_all(dir);
 }
 
+// --backdrop leaves the background layout out: where no ground is drawn (the top rows of
+// zone 1's first act, over its start) only the backdrop colour shows, while the plain
+// picture shows the background there; the ground itself is drawn the same either way.
+TEST(LevelViewBackdrop, OnlyTheBackdropColourBehindTheAct) {
+    fs::path dir = Dir();
+    const std::string tool = kBinary + "/tools/level/zorvan-levelview 1 0 ";
+    const std::string region = " --region 0,0,256,256";
+    ASSERT_EQ(RunTool(tool + (dir / "plain.png").string() + region), 0);
+    ASSERT_EQ(RunTool(tool + (dir / "backdrop.png").string() + region + " --backdrop"), 0);
+    Picture plain = ReadRgb(dir / "plain.png"), bare = ReadRgb(dir / "backdrop.png");
+    ASSERT_EQ(plain.width, bare.width);
+    ASSERT_EQ(plain.height, bare.height);
+    const auto backdrop = bare.At(0, 0);
+    int background = 0, same_ground = 0, ground = 0;
+    for (int y = 0; y < bare.height; y++)
+        for (int x = 0; x < bare.width; x++) {
+            if (bare.At(x, y) == backdrop) {
+                background += plain.At(x, y) != backdrop;
+            } else {
+                ground++;
+                same_ground += plain.At(x, y) == bare.At(x, y);
+            }
+        }
+    EXPECT_GT(background, 1000) << "the plain picture shows its background behind the act";
+    EXPECT_GT(ground, 1000) << "the act's ground is drawn";
+    EXPECT_EQ(same_ground, ground) << "the ground differs with --backdrop";
+    fs::remove_all(dir);
+}
+
 } // namespace

@@ -1,5 +1,5 @@
-// zorvan-levelview ZONE ACT OUT.png [--collision] [--objects] [--scale N] [--zoom N]
-//                  [--region X,Y,W,H]
+// zorvan-levelview ZONE ACT OUT.png [--collision] [--objects] [--backdrop] [--scale N]
+//                  [--zoom N] [--region X,Y,W,H] [--route FILE]
 // (--help lists the options; a bad argument exits with status 2 before anything is drawn)
 // Renders a whole act to one picture from the compiled tables, the way the game shows
 // it: the level is loaded with the game's own loaders (chunks, blocks, layouts), the
@@ -9,8 +9,11 @@
 // with every mirror applied. The background is drawn behind the
 // foreground from the background layout (not scrolled, repeated; the first zone's
 // one-chunk background placed where a camera resting on the ground would show it),
-// low-priority cells under high ones. --collision tints every solid block by its solidity bits
-// (red: all sides, green: floors only, orange: walls and ceilings only) where its shape is solid.
+// low-priority cells under high ones; --backdrop leaves it out (only the backdrop colour
+// shows behind the act, which reads better in a scaled-down picture of a whole act, since
+// in play each act shows one fixed window of its background). --collision tints every solid block
+// by its solidity bits (red: all sides, green: floors only, orange: walls and ceilings only) where
+// its shape is solid.
 // --objects draws the act's placed objects over it (levelview_objects.h): each in the
 // frame it rests in, in its palette line, or as a box of its kind's size and colour
 // with its id while its kind has no mappings.
@@ -54,6 +57,7 @@ struct View {
     int act = 0;
     bool collision = false;
     bool objects = false;
+    bool backdrop_only = false; // no background layout behind the act
     int scale = 1;
     bool region_given = false;
     int region[4] = {0, 0, 0, 0}; // x, y, width, height in level pixels
@@ -247,7 +251,7 @@ int Render(const View& v, const std::string& out) {
     if (ZoneAct == 0x0501 || ZoneAct == 0x0502) palette = 14;
     Palette_Load(3);
     Palette_Load(palette);
-    bool background = !(v.zone == 2 || ZoneAct == 0x0500);
+    bool background = !(v.zone == 2 || ZoneAct == 0x0500 || v.backdrop_only);
 
     int width = (layouts.foreground[0] + 1) * 256, height = (layouts.foreground[1] + 1) * 256;
     int x0 = 0, y0 = 0;
@@ -355,6 +359,7 @@ int main(int argc, char** argv) {
                  "tint solid blocks where their shape is solid: red = solid on all sides, "
                  "green = floors only (stood on from above), orange = walls and ceilings only");
         cli.Flag("objects", "draw the act's placed objects (a kind without art as a box)");
+        cli.Flag("backdrop", "behind the act only the backdrop colour, no background layout");
         cli.Number("scale", 1, 256, "draw every Nth pixel");
         cli.Number("zoom", 1, 16, "enlarge each pixel N times");
         cli.Value("region", "X,Y,W,H", "draw only this part of the act (level pixels)");
@@ -366,6 +371,7 @@ int main(int argc, char** argv) {
         v.act = int(tools::Cli_ParseInt(cli.Args()[1], 0, zones::kActsPerZone - 1, "ACT"));
         v.collision = cli.Has("collision");
         v.objects = cli.Has("objects");
+        v.backdrop_only = cli.Has("backdrop");
         v.scale = int(cli.Int("scale", 1));
         v.zoom = int(cli.Int("zoom", 1));
         if (cli.Has("region")) {
