@@ -26,25 +26,15 @@ column's surface must be a multiple of 16 there)."""
 
 import levelkit as lk
 import meadow
+import terrain
 
 NO_GROUND = 1 << 20
 
 
 def ramp(y0, dy, x0, x1):
     """Surface at x of a ramp from y0 by dy between x0 and x1, stepping the way the
-    collision shapes of its gradient do (see terrain.ramp_surface)."""
-    if dy == 0:
-        return lambda x: y0
-    run = (x1 - x0) // abs(dy)
-
-    def s(x):
-        if x < x0:
-            return y0
-        if x >= x1:
-            return y0 + dy
-        k = (x - x0) // run
-        return y0 + min(k, dy) if dy > 0 else y0 - min(k + 1, -dy)
-    return s
+    collision shapes of its gradient do."""
+    return terrain.ramp_surface(y0, y0 + dy, x0, x1)
 
 
 class Column:
