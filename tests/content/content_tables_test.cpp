@@ -232,6 +232,20 @@ TEST(CollisionShapes, TellingRowsOfTheDrawnShapes) {
         EXPECT_EQ(CollisionWidths[8][r], r < 8 ? 0 : 16) << r;
 }
 
+// The ground follow takes a surface of angle 0x20 or 0xA0 for the floor or the ceiling,
+// but when a foot then finds no slope it turns the player by (angle + 0x20) AND 0xC0 onto
+// a wall; the fall-off rule too counts 0x20 as a wall. A shape on a diagonal, in one of
+// its mirrorings, would hold the player at the foot of a 45-degree ramp, so the drawn
+// 45-degree shapes stand just short of it. Shape 4's 0xA0 is fixed by the game's table.
+TEST(CollisionShapes, NoSlopeLiesOnADiagonal) {
+    for (int s = 1; s < 255; s++) {
+        if (s == 4) continue;
+        const uint8_t a = CollisionAngles[s];
+        if (a & 1) continue; // no particular slope
+        EXPECT_NE(a & 0x3F, 0x20) << "shape " << s << " angle " << int(a);
+    }
+}
+
 TEST(WindowIcon, IsAPictureNotAFill) {
     std::set<uint32_t> colours;
     for (int i = 0; i < 256; i++)

@@ -39,14 +39,14 @@ struct Golden {
 constexpr Golden kGoldens[] = {
     {"zone0_card", 1260, "bd57e8e1298f1be2"},
     {"zone0_play", 1700, "ff3c0ef6d7c57251"},
-    {"zone0_late", 3000, "ca8a991a8748a8f3"},
-    {"zone0_fade", 3180, "aca70f9a70b1ea1f"},
+    {"zone0_late", 3000, "f528934000ccfc26"},
+    {"zone0_fade", 3180, "66c41d58bea62dff"},
     {"zone2_card", 4460, "bcb36df629b91016"},
     {"zone2_play", 5000, "e20283ba534b9f72"},
     {"zone2_late", 6200, "f615636adfb39d3c"},
     {"zone4_card", 7650, "68fcfbc92900fbaa"},
     {"zone4_play", 8300, "78c1d492a761ab7d"},
-    {"zone4_late", 9400, "ce0740191bbf5f99"},
+    {"zone4_late", 9400, "57105e73c240886c"},
 };
 constexpr int kFrames = 10760;
 

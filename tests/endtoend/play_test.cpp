@@ -37,8 +37,8 @@ TEST(Play, FirstActThroughTheLoopAndTheTunnel) {
     // loop, onto the spring after it, onto the beetle below the slopes, over the bridge
     // and onto the crab beyond it, then rolling through the tunnel.
     std::ofstream(dir / "input.txt")
-        << PlayScript("264 right\n12 right+a\n158 right\n12 right+a\n448 right\n12 right+a\n"
-                      "238 right\n12 right+a\n233 right\n12 right+a\n300 right\n");
+        << PlayScript("264 right\n12 right+a\n158 right\n12 right+a\n447 right\n12 right+a\n"
+                      "239 right\n12 right+a\n233 right\n12 right+a\n300 right\n");
     ASSERT_EQ(headless_run::Run(dir, "--frames 2750 --input input.txt --watch watch.txt"), 0);
     const std::vector<headless_run::WatchLine> watch = headless_run::ReadWatch(dir / "watch.txt");
     ASSERT_EQ(watch.size(), 2749u);
@@ -97,8 +97,8 @@ TEST(Play, RingsRiseAlongTheFirstAct) {
 TEST(Play, EnemyDestroyedSpringThrowAndAHitInTheFirstAct) {
     const auto dir = headless_run::FreshDir("test-endtoend-enemies");
     std::ofstream(dir / "input.txt")
-        << PlayScript("264 right\n12 right+a\n158 right\n12 right+a\n448 right\n12 right+a\n"
-                      "300 right\n");
+        << PlayScript("264 right\n12 right+a\n158 right\n12 right+a\n447 right\n12 right+a\n"
+                      "301 right\n");
     ASSERT_EQ(headless_run::Run(dir, "--frames 2400 --input input.txt --watch watch.txt"), 0);
     const std::vector<headless_run::WatchLine> watch = headless_run::ReadWatch(dir / "watch.txt");
     ASSERT_EQ(watch.size(), 2399u);
@@ -151,8 +151,8 @@ TEST(Play, EnemyDestroyedSpringThrowAndAHitInTheFirstAct) {
 TEST(Play, TwoEnemiesInOneJumpScoreAChain) {
     const auto dir = headless_run::FreshDir("test-endtoend-chain");
     std::ofstream(dir / "input.txt")
-        << PlayScript("264 right\n12 right+a\n158 right\n12 right+a\n448 right\n12 right+a\n"
-                      "238 right\n12 right+a\n233 right\n12 right+a\n280 right\n12 right+a\n"
+        << PlayScript("264 right\n12 right+a\n158 right\n12 right+a\n447 right\n12 right+a\n"
+                      "239 right\n12 right+a\n233 right\n12 right+a\n280 right\n12 right+a\n"
                       "168 right\n12 right+a\n200 right\n");
     ASSERT_EQ(headless_run::Run(dir, "--frames 3200 --input input.txt --watch watch.txt"), 0);
     const std::vector<headless_run::WatchLine> watch = headless_run::ReadWatch(dir / "watch.txt");

@@ -17,7 +17,7 @@ enum FixtureBlock : uint16_t {
     kSlopeLow = 4,  // shape 28: heights 1, 1, 2, 2 .. 8, 8, angle 0xF0
     kSlopeHigh = 5, // shape 29: heights 9, 9 .. 16, 16, angle 0xF0
     kCeilSlope = 6, // shape 4: heights 0, -1, -1, -2 .. -13, -15, angle 0xA0
-    kSteepRamp = 7, // shape 1: heights 1, 2 .. 16, angle 0xE0
+    kSteepRamp = 7, // shape 1: heights 1, 2 .. 16, angle 0xE2
     kThinFloor = 8, // shape 3: the bottom row, angle 0
 };
 inline const uint8_t kFixtureIndex[] = {0, 0, 255, 8, 28, 29, 4, 1, 3};

@@ -136,7 +136,8 @@ TEST(PlayerJump, NeedsSixPixelsAboveTheHead) {
     }
 }
 
-// A 45-degree slope falling to the right (angle 0x20): mirrored rising blocks.
+// A 45-degree slope falling to the right (angle 0x1E, just short of the diagonal 0x20
+// that the ground follow would take for a wall): mirrored rising blocks.
 std::vector<std::string> SlopeDown() {
     std::vector<std::string> rows(14, std::string(24, '.'));
     // Columns 0..3: floor at block row 4; columns 4..11 step down one row each; then
@@ -155,17 +156,14 @@ TEST(PlayerJump, FromA45DegreeSlopeSplitsTheSpeed) {
     BuildTerrain(SlopeDown(), {kSlopeDownKey});
     // Block column 7 (x 112..127), row 7: the surface under x 120 is at y 112 + 8.
     ObjectSlot& p = StartPlayer(120, StandingY(120));
-    // A slow player slides off a slope this steep (it counts as a wall) unless steering
-    // is locked, as it is after a landing from such a slide.
-    PlayerVars(p).control_lock = 30;
     Frame(0);
-    ASSERT_EQ(p.angle, 0x20);
+    ASSERT_EQ(p.angle, 0x1E);
     ASSERT_FALSE(p.status & kStatusAirborne);
     ASSERT_EQ(p.ground_vel, 0); // at rest the slope does not pull
     Frame(kPadA);
-    // Perpendicular to the surface: sine and cosine of 0xE0 are -181 and 181.
-    EXPECT_EQ(p.x_vel, (181 * 0x680) >> 8);
-    EXPECT_EQ(p.y_vel, (-181 * 0x680) >> 8);
+    // Perpendicular to the surface: sine and cosine of 0xDE are -189 and 171.
+    EXPECT_EQ(p.x_vel, (171 * 0x680) >> 8);
+    EXPECT_EQ(p.y_vel, (-189 * 0x680) >> 8);
     EXPECT_TRUE(p.status & kStatusAirborne);
 }
 
@@ -181,7 +179,7 @@ std::vector<std::string> GentleUp() {
     return rows;
 }
 
-// A 45-degree slope rising to the right (angle 0xE0).
+// A 45-degree slope rising to the right (angle 0xE2).
 std::vector<std::string> SteepUp() {
     std::vector<std::string> rows(14, std::string(24, '.'));
     for (int c = 0; c < 24; ++c) {
@@ -232,16 +230,16 @@ TEST_P(PlayerSlope, PullsAlongTheSurface) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerSlope,
     ::testing::Values(
-        // sin(0x20) = 181, sin(0xE0) = -181, sin(0xF0) = -97.
-        SlopeCase{"SteepDownWalk", SlopeDown, 120, StandingY(120), 0x20, false, 0x300, 22},
-        SlopeCase{"SteepDownWalkUphill", SlopeDown, 120, StandingY(120), 0x20, false, -0x300, 22},
-        SlopeCase{"SteepUpWalk", SteepUp, 120, StandingY(142), 0xE0, false, 0x300, -23},
+        // sin(0x1E) = 171, sin(0xE2) = -171, sin(0xF0) = -97.
+        SlopeCase{"SteepDownWalk", SlopeDown, 120, StandingY(120), 0x1E, false, 0x300, 21},
+        SlopeCase{"SteepDownWalkUphill", SlopeDown, 120, StandingY(120), 0x1E, false, -0x300, 21},
+        SlopeCase{"SteepUpWalk", SteepUp, 120, StandingY(142), 0xE2, false, 0x300, -22},
         SlopeCase{"GentleUpWalk", GentleUp, 136, StandingY(176), 0xF0, false, 0x300, -13},
         SlopeCase{"GentleUpWalkDownhill", GentleUp, 136, StandingY(176), 0xF0, false, -0x300, -13},
-        SlopeCase{"SteepDownRoll", SlopeDown, 120, StandingY(120), 0x20, true, 0x300, 56},
-        SlopeCase{"SteepDownRollUphill", SlopeDown, 120, StandingY(120), 0x20, true, -0x300, 14},
-        SlopeCase{"SteepUpRollUphill", SteepUp, 120, StandingY(142), 0xE0, true, 0x300, -15},
-        SlopeCase{"SteepUpRollDownhill", SteepUp, 120, StandingY(142), 0xE0, true, -0x300, -57}),
+        SlopeCase{"SteepDownRoll", SlopeDown, 120, StandingY(120), 0x1E, true, 0x300, 53},
+        SlopeCase{"SteepDownRollUphill", SlopeDown, 120, StandingY(120), 0x1E, true, -0x300, 13},
+        SlopeCase{"SteepUpRollUphill", SteepUp, 120, StandingY(142), 0xE2, true, 0x300, -14},
+        SlopeCase{"SteepUpRollDownhill", SteepUp, 120, StandingY(142), 0xE2, true, -0x300, -54}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerRoll, StartsOnDownAloneAboveTheRollSpeed) {
@@ -306,7 +304,7 @@ TEST(PlayerRoll, HorizontalSpeedCappedDownASteepSlope) {
     p.ground_vel = 0x1800;
     Player_RollMove(&p);
     EXPECT_EQ(p.x_vel, 0x1000);
-    EXPECT_EQ(p.y_vel, ((0x1800 - 6) * 181) >> 8); // not limited
+    EXPECT_EQ(p.y_vel, ((0x1800 - 6) * 171) >> 8); // not limited
     ObjectSlot& q = OnFlat(300);
     q.status |= kStatusRolling;
     q.ground_vel = -0x1800;

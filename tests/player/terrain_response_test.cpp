@@ -3,6 +3,8 @@
 // or catch it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/objects/terrain.h"
 #include "player_fixture.h"
 
@@ -315,6 +317,83 @@ TEST(PlayerAirWall, LeftStopsAllChecksRightStillLands) {
         EXPECT_EQ(p.x_vel, 0) << dir;
         EXPECT_EQ(p.x_pos(), dir < 0 ? 64 + 10 : 191 - 10) << dir;
         EXPECT_EQ((p.status & kStatusAirborne) != 0, dir < 0) << dir;
+    }
+}
+
+// A 45-degree ramp of four blocks between a floor at y 64 and one at y 128 (block rows 4
+// and 8) in a picture 60 blocks wide: falling to the right from block column `top` on,
+// its foot at x (top + 4) * 16; mirrored, falling to the left with the foot at the mirror
+// image of that x.
+constexpr int kRampWidth = 60;
+std::vector<std::string> Ramp(int top, bool mirrored) {
+    std::vector<std::string> rows(12, std::string(kRampWidth, '.'));
+    for (int c = 0; c < kRampWidth; ++c) {
+        const int surface = c < top ? 4 : c < top + 4 ? 4 + c - top : 8;
+        for (int r = surface; r < 12; ++r)
+            rows[r][c] = c >= top && c < top + 4 && r == surface ? 'r' : '#';
+    }
+    if (mirrored) {
+        for (std::string& r : rows)
+            std::reverse(r.begin(), r.end());
+    }
+    return rows;
+}
+
+void BuildRamp(int top, bool mirrored) {
+    BuildTerrain(Ramp(top, mirrored), {{'r', uint16_t(1 | (mirrored ? 0 : kXFlip) | kSolidAll)}});
+}
+
+// Mirrors an x of the unmirrored ramp picture.
+int16_t RampX(int x, bool mirrored) {
+    return int16_t(mirrored ? kRampWidth * 16 - 1 - x : x);
+}
+
+// Running down a 45-degree ramp and on over the flat floor at its foot, the player stays
+// on the ground: entering slowly (from a short run-up) the slope does not count as a
+// wall to slide off, and at any speed the foot is not taken for one.
+TEST(PlayerRamp, RunsDownAndOnPastTheFoot) {
+    for (const bool mirrored : {false, true}) {
+        for (const int top : {6, 30}) {
+            BuildRamp(top, mirrored);
+            const int foot = (top + 4) * 16;
+            ObjectSlot& p = StartPlayer(RampX(40, mirrored), StandingY(64));
+            const uint8_t pad = mirrored ? kPadLeft : kPadRight;
+            int frame = 0;
+            for (; frame < 400 && RampX(p.x_pos(), mirrored) < foot + 128; ++frame) {
+                Frame(pad);
+                ASSERT_FALSE(p.status & kStatusAirborne)
+                    << "mirrored " << mirrored << " top " << top << " frame " << frame;
+            }
+            EXPECT_LT(frame, 400) << "mirrored " << mirrored << " top " << top << " stuck at x "
+                                  << p.x_pos() << " angle " << int(p.angle);
+            EXPECT_EQ(p.y_pos(), StandingY(128)) << "mirrored " << mirrored << " top " << top;
+            EXPECT_EQ(p.angle, 0) << "mirrored " << mirrored << " top " << top;
+        }
+    }
+}
+
+// Falling fast (about 1000 px down) while moving at full speed toward a 45-degree ramp
+// rising ahead, the player comes down around its foot, lands and stays on the ground:
+// it never sinks below the floor at the foot.
+TEST(PlayerRamp, AFastFallAtTheFootLands) {
+    for (const bool mirrored : {false, true}) {
+        for (const int dx : {-24, -12, -6, 0, 6}) {
+            BuildRamp(20, mirrored);
+            const int16_t x = RampX(20 * 16 + 64 + 20 + dx, mirrored); // the foot at x 384
+            ObjectSlot& p = StartPlayer(x, 0);
+            Frame(0);
+            p.status |= kStatusAirborne;
+            p.x = int32_t(x) << 16;
+            p.y = int32_t(60) << 16;
+            p.x_vel = mirrored ? 0x600 : -0x600;
+            p.y_vel = 0x1400;
+            for (int frame = 0; frame < 60; ++frame) {
+                Frame(mirrored ? kPadRight : kPadLeft);
+                ASSERT_LE(p.y_pos(), StandingY(128))
+                    << "mirrored " << mirrored << " dx " << dx << " frame " << frame;
+            }
+            EXPECT_FALSE(p.status & kStatusAirborne) << "mirrored " << mirrored << " dx " << dx;
+        }
     }
 }
 
