@@ -97,7 +97,7 @@ ZONE ?= 0
 ACT ?= 0
 # The acts whose search needs a wider beam: zone 3's loops are only passed with the speed
 # of a drop onto a slope, which a narrow beam loses to the positions further right.
-ROUTE_OPTIONS_3_0 := --beam 128
+ROUTE_OPTIONS_3_0 := --beam 256 --budget 60000000
 ROUTE_OPTIONS_3_1 := --beam 128
 ROUTE_OPTIONS_3_2 := --beam 256 --budget 60000000
 route: configure
