@@ -35,7 +35,9 @@ struct Golden {
     int frame;
     const char* hash;
 };
-// Frames of the three demo levels: the card sliding in, play, and the fade.
+// Frames of the three demo levels: the card sliding in, play, and the fade. One entry
+// per line, as the rebaselining switch prints them.
+// clang-format off
 constexpr Golden kGoldens[] = {
     {"zone0_card", 1260, "bd57e8e1298f1be2"},
     {"zone0_play", 1700, "ff3c0ef6d7c57251"},
@@ -48,6 +50,7 @@ constexpr Golden kGoldens[] = {
     {"zone4_play", 8300, "78c1d492a761ab7d"},
     {"zone4_late", 9400, "57105e73c240886c"},
 };
+// clang-format on
 constexpr int kFrames = 10760;
 
 TEST(Attract, ThreeCyclesFromPowerOn) {
