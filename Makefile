@@ -119,10 +119,10 @@ routes: configure
 DEMO_ENTRIES_0 := 64
 DEMO_ENTRIES_2 := 152
 DEMO_ENTRIES_4 := 64
-DEMO_OPENING_0 := --opening tools/route/zone0_opening.txt
+DEMO_OPENING_0 := --opening content/demos/openings/zone0.txt
 # zone 4's hero looks around the first stretch of road first, so that he does not stand
 # past the screen's edge at the act's end for the demo's last frames
-DEMO_OPENING_4 := --opening tools/route/zone4_opening.txt --beam 48
+DEMO_OPENING_4 := --opening content/demos/openings/zone4.txt --beam 48
 demo: configure
 	@cmake --build build -j $(JOBS) --target zorvan-demo
 	./build/tools/route/zorvan-demo $(ZONE) $(DEMO_ENTRIES_$(ZONE)) $(DEMO_OPENING_$(ZONE)) --out content/demos/zone$(ZONE).txt

@@ -86,7 +86,7 @@ TEST(DemoFinder, AFoundDemoKeepsItsOpeningFillsItsStreamAndLivesToTheEnd) {
     std::remove(out.c_str());
     const run_process::Result run =
         run_process::Execute(std::string(ZORVAN_DEMO) + " 0 64 --beam 1 --opening " +
-                             ZORVAN_SOURCE_DIR + "/tools/route/zone0_opening.txt --out " + out);
+                             ZORVAN_SOURCE_DIR + "/content/demos/openings/zone0.txt --out " + out);
     ASSERT_EQ(run.status, 0) << run.out;
     const std::string text = headless_run::ReadFile(out);
     const std::vector<tools::DemoEntry> entries = tools::Demo_Compile(text, out, 64);
