@@ -219,8 +219,33 @@ def background(zone, style, variant):
     return zone.chunk(("bg", style.name, variant), make)
 
 
-def bg_layout(zone, style, w, h, variants=3):
-    return [[background(zone, style, (c + r) % variants) for c in range(w)] for r in range(h)]
+def window_chunk(zone, look, x0, y0):
+    """A background chunk of the zone's painted window, its top left at (x0, y0) of the
+    picture: every pixel drawn by look.window(x, y) in palette line 2 (0 leaves the
+    backdrop colour). Its blocks are kept as painted; alike blocks are still shared."""
+    def pixel(x, y):
+        c = look.window(x0 + x, y0 + y)
+        if not 0 <= c <= 15:
+            raise SystemExit(f"{look.__name__}.window: colour {c} at ({x0 + x}, {y0 + y})")
+        return (L2(c) if c else 0), False
+
+    def make():
+        return lk.paint_chunk(zone.kit, pixel, props=lambda bx, by: frozenset(["scenery"]))
+    k = zone.chunk(("window", x0, y0), make)
+    if k:
+        zone.keep.update(bid for bid, _, _, _ in zone.chunks[k].words if bid)
+    return k
+
+
+def bg_layout(zone, style, w, h, look=None, windows=None, variants=3):
+    """A background layout of the plain painter's chunks; where the zone paints windows
+    (layout cell -> the top left of the picture the cell shows), the only places of the
+    layout ever seen, those cells hold the window's chunks and the rest one plain chunk."""
+    if windows is None:
+        return [[background(zone, style, (c + r) % variants) for c in range(w)] for r in range(h)]
+    plain = background(zone, style, 0)
+    return [[window_chunk(zone, look, *windows[(c, r)]) if (c, r) in windows else plain
+             for c in range(w)] for r in range(h)]
 
 
 def place_rings(act, seed):
@@ -259,7 +284,9 @@ def build_zone(number, style):
             b = zone.kit.blocks[n]
             zone.kit.index[(b.art, b.solid, b.props)] = n
         fixed = fixed[:4]
-    backgrounds = {name: bg_layout(zone, style, w, h) for name, (w, h) in look.BACKGROUNDS.items()}
+    windows = getattr(look, "WINDOWS", {})
+    backgrounds = {name: bg_layout(zone, style, w, h, look, windows.get(name))
+                   for name, (w, h) in look.BACKGROUNDS.items()}
     out = {}
     extra = {}
     for n, (w, h, y, steps) in look.ACTS.items():

@@ -225,7 +225,7 @@ LINE1 = [(0, 0, 0), (1, 0, 0), (2, 1, 1), (3, 2, 2), (4, 3, 3), (6, 5, 5), None,
          (2, 0, 0), (6, 1, 0), (7, 4, 0), (7, 6, 3), None, None, (2, 1, 1), None]
 # Line 2, the backdrop: 0 the backdrop colour, 1..7 the dusk from its darkest to the
 # lava's glow low in the haze, 9..12 the far columns from shadow to their lit edge.
-LINE2 = [(1, 0, 1), (1, 0, 1), (2, 0, 1), (2, 0, 2), (3, 1, 2), (4, 1, 2), (5, 1, 1), (6, 2, 1),
+LINE2 = [(1, 0, 1), (1, 0, 1), (1, 0, 2), (2, 0, 2), (3, 1, 2), (4, 1, 2), (5, 1, 1), (6, 2, 1),
          (2, 1, 2), (1, 1, 2), (2, 1, 2), (3, 1, 2), (3, 2, 3), (2, 1, 1), (2, 1, 1), (2, 1, 1)]
 # Line 3 shows nowhere: the decorations are drawn in line 1, so that they darken with
 # the night palette as the ground does.
@@ -365,3 +365,66 @@ def rings(number, act):
             for i in range(2):
                 objs.append(zone_course.ring_row(c * 256 + 40 + 48 * i, ground + 16 + 64 * i, 7, 3))
     return sorted(objs, key=lambda o: o["x"])
+
+
+# ------------------------------------------------------------ the painted window
+# The background never moves: act 0 sees lines 12..235 of the picture, acts 1 and 2
+# lines 140..363 (act 2's layout rows 2 and 3 show the same chunks as rows 0 and 1),
+# act 3 x 2745..3142 of lines 0..223 under the night palette. A dusk brightening down
+# to the glow over the far lava at HORIZON, and on it a far colonnade, whole columns
+# and broken ones, hazy in the glow. Everything lines up on the 16-px blocks, so that
+# the sky and the shafts are shared blocks and only the columns' tops cost their own.
+WINDOWS = {"bg": {(0, 0): (0, 0), (1, 0): (256, 0), (0, 1): (0, 256), (1, 1): (256, 256),
+                  (0, 2): (0, 0), (1, 2): (256, 0), (0, 3): (0, 256), (1, 3): (256, 256),
+                  (10, 0): (2560, 0), (11, 0): (2816, 0), (12, 0): (3072, 0)}}
+HORIZON = 304
+# The dusk down to the horizon, in quarters of a colour (1..7) every 16 lines.
+DUSK = (4, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 20, 20)
+
+
+def _dither(q, x, y):
+    """q in quarters of a colour, the fraction ordered-dithered between two colours."""
+    return q // 4 + (1 if lk.BAYER4[y & 3][x & 3] < (q & 3) * 4 else 0)
+
+
+def _column(k):
+    """The far column of the k-th 80 px: (its left edge, its top, whole?, far?, jag seed)."""
+    h = (k * 2654435761) >> 7 & 0xFFFF
+    return 80 * k + 16 * (h % 3), 128 + (h >> 3) % 7 * 16, h % 5 == 1, (h >> 6) % 3 == 0, h
+
+
+def window(x, y):
+    if y >= HORIZON:
+        # the plain under the glow: a line of lava haze fading into the dark
+        d = (y - HORIZON) // 4
+        return 7 if d == 0 else max(2, _dither(26 - d, x, y))
+    b = y // 16
+    sky = _dither(DUSK[b] + (DUSK[b + 1] - DUSK[b]) * (y & 15) // 16, x, y)
+    if not (x < 398 and 12 <= y < 364 or 2745 <= x < 3143 and y < 224):
+        return sky  # never seen: only the sky, which shares its blocks
+    if x >= 2745 and (x & 15, y & 15) == (5, 9) and zm.hash2(x >> 4, y >> 4) % 7 == 0 and y < 96:
+        return 7    # a star in the night sky over the rooftops
+    if 2880 <= x < 2912 and 32 <= y < 64:
+        r = (x - 2896) ** 2 + (y - 48) ** 2
+        if r < 100:
+            return 12 if r < 64 else 11   # the moon over the rooftops
+    left, top, whole, far, h = _column(x // 80)
+    u = x - left
+    if whole and top - 16 <= y < top and -8 <= u < 40:
+        # a capital a block high, wider than the shaft, with a slab of its lintel
+        return 12 if y == top - 16 else (9 if y >= top - 4 else (11 if u < 16 else 10))
+    if not 0 <= u < 32 or y < (top if whole else top - 32):
+        return sky
+    if y < top and not whole:
+        # the broken top, jagged over two blocks
+        if y < top - 2 - (h >> (u // 4)) % 28:
+            return sky
+    if y >= HORIZON - 16:
+        return 12 if y == HORIZON - 16 else (10 if u < 28 else 9)   # the plinth in the haze
+    # the shaft: lit on its left, fluted; the farther columns paler in the haze
+    if u < 2:
+        return 12
+    if u >= 28:
+        return 9
+    c = 11 if u < 14 and u % 6 else (10 if u % 6 else 9)
+    return c + 1 if far and c < 12 else c

@@ -338,10 +338,11 @@ def rings(number, act):
 # 8 moss, 9 moss light, 10 water stain, 11 wet light, 14 damp stone.
 LINE1 = [(0, 0, 0), (0, 1, 0), (2, 2, 1), (3, 3, 2), (4, 4, 3), (5, 5, 4), None, (1, 3, 0),
          (2, 4, 0), (4, 6, 1), (1, 2, 2), (2, 4, 4), None, None, (2, 3, 2), None]
-# Line 2, the backdrop: 1..4 the arches' dark openings, 2 and 3 the water, 8 joints,
-# 9..11 the hall's wall.
-LINE2 = [(0, 0, 1), (0, 0, 1), (0, 1, 1), (0, 1, 2), (0, 1, 2), (0, 1, 2), (0, 1, 2), (0, 1, 2),
-         (0, 1, 1), (1, 1, 2), (1, 1, 2), (1, 1, 2), (0, 1, 1), (0, 1, 1), (0, 1, 1), (1, 2, 2)]
+# Line 2, the backdrop: 1..4 the arches' dark openings, deepest first, 5 the far
+# arcade, 6 and 7 the water, 8 joints, 9..12 the hall's wall from shade to its lit
+# edges, 13 and 14 the wall's reflection, 15 a glint on the water.
+LINE2 = [(0, 0, 1), (0, 0, 1), (0, 1, 1), (0, 1, 2), (1, 1, 2), (1, 2, 2), (0, 1, 1), (0, 1, 2),
+         (0, 1, 1), (1, 1, 2), (1, 2, 2), (2, 2, 3), (2, 3, 3), (1, 1, 2), (1, 2, 3), (2, 3, 3)]
 
 
 def stone(x, y):
@@ -384,3 +385,56 @@ def backdrop(x, y, variant, old):
         v = y & 15
         return 8 if v in (7, 8) else (11 if v in (0, 15) else 10)
     return c
+
+
+# ------------------------------------------------------------ the painted window
+# The background never moves: act 0 sees lines 620..843 of its layout, acts 1 and 2
+# lines 236..459, both at the same place within their blocks, so the two windows show
+# one picture and share its blocks: a flooded hall, its arcade of arches standing in
+# still water that mirrors it, a farther arcade dim through the openings. The arcade
+# repeats every 96 px, on the blocks, so its blocks are shared along the hall.
+WINDOWS = {"bg": {(c, r): (c * 256, r * 256) for c in range(2) for r in range(4)}}
+WATER = 160   # the waterline, in lines of the window
+SPRING = 56   # where the arches spring
+
+
+def _hall(u, ly):
+    """The hall above the water at u of an arcade bay (0..95) and line ly of the window."""
+    if ly < 0:
+        return 9
+    r2 = (u - 48) ** 2 + (ly - SPRING) ** 2
+    if 16 <= u < 80 and (ly >= SPRING or r2 < 32 * 32):
+        # an opening: dark, deepening upwards, the far arcade standing in it
+        fu = u % 48
+        if ly >= 72 and (fu < 10 or fu >= 38 or (ly < 96 and (fu - 24) ** 2 + (ly - 96) ** 2 >= 14 * 14)):
+            return 4 if fu not in (9, 38) and ly > 72 else 3
+        return 1 if ly < 72 or ly > 140 else 2
+    if r2 < 35 * 35 and 13 <= u < 83 and ly < SPRING + 2:
+        return 12 if u < 48 else 9   # the arch's voussoirs, lit from the left
+    if u in (13, 14, 15) and ly >= SPRING:
+        return 11      # the piers' lit edges
+    if u in (80, 81) and ly >= SPRING:
+        return 9
+    row = ly // 8
+    if ly % 8 == 7 or (u + (8 if row % 2 else 0)) % 16 == 15:
+        return 9
+    return 10
+
+
+REFLECT = {1: 6, 2: 6, 3: 7, 4: 7, 5: 7, 8: 6, 9: 6, 10: 13, 11: 14, 12: 14}
+
+
+def window(x, y):
+    ly = y - 236 if y < 512 else y - 620
+    if x >= 398 or ly >= 224:
+        return 6 if ly >= WATER else 9   # never seen: flat water, flat wall
+    if ly < WATER:
+        return _hall(x % 96, ly)
+    d = ly - WATER
+    if d % 6 == 5 and (x // 4 + d // 6) % 4 == 0:
+        return 15      # a glint along a ripple
+    src = WATER - 1 - d
+    if src < 0:
+        return 6
+    # the mirror, shaken a pixel either way along the ripples
+    return REFLECT.get(_hall((x + (1 if d % 6 < 3 else -1)) % 96, src), 7) if d % 6 else 7

@@ -4,6 +4,7 @@ over a dark lip); below it a riveted lattice girder. Spans of road stand on latt
 piers over the drop; street lamps, cones, direction boards and guard rails stand on
 the road. The backdrop is the city's towers before the glow of its sky."""
 
+import levelkit as lk
 import zone_course
 import zone_materials as zm
 
@@ -210,10 +211,11 @@ def rings(number, act):
 # 8 road edge, 9 asphalt, 10 amber reflector, 11 lane line, 14 void between struts.
 LINE1 = [(0, 0, 0), (0, 0, 1), (1, 1, 2), (2, 2, 3), (3, 3, 4), (5, 5, 6), None, (7, 6, 3),
          (3, 3, 4), (2, 2, 2), (7, 4, 1), (6, 6, 5), None, None, (0, 0, 1), None]
-# Line 2, the backdrop: 1..5 the sky brightening towards the city's glow, 7 a lit
-# window, 8 a dark window, 9 the towers, 15 a star.
-LINE2 = [(0, 0, 1), (0, 0, 1), (0, 0, 1), (0, 1, 2), (1, 1, 2), (2, 1, 2), (1, 1, 2), (4, 3, 1),
-         (0, 0, 1), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (1, 1, 2), (3, 3, 4)]
+# Line 2, the backdrop: 1..6 the sky brightening towards the city's glow, 7 a lit
+# window, 8 a dark one, 9 the far towers, 10 the near ones, 11 a dim lit window,
+# 12 a tower's lit edge, 15 a star.
+LINE2 = [(0, 0, 1), (0, 0, 1), (0, 0, 2), (1, 0, 2), (2, 1, 2), (3, 1, 2), (4, 2, 2), (4, 3, 1),
+         (0, 0, 1), (1, 1, 2), (0, 0, 1), (3, 2, 1), (1, 1, 3), (1, 1, 2), (1, 1, 2), (3, 3, 4)]
 # Line 3, the decorations: 1 outline, 2..4 steel, 5 lamp glow, 6 lamp core, 7 amber,
 # 8 orange, 9 white, 10 and 11 sign green, 12 red.
 LINE3 = [(0, 0, 0), (0, 0, 1), (2, 2, 3), (3, 3, 4), (5, 5, 6), (7, 6, 2), (7, 7, 6), (7, 4, 0),
@@ -278,3 +280,65 @@ def backdrop(x, y, variant, old):
             return 7 if zm.hash2(x // 4 + variant * 97, y // 6) % 6 == 0 else 8
         return 9
     return c
+
+
+# ------------------------------------------------------------ the painted window
+# The background never moves: act 2 sees lines 140..363 of the layout, act 1 lines
+# 349..511 (its layout ends there; below it shows the backdrop colour). The sky
+# brightens down to the glow over the city at GLOW; far towers stand pale in it and
+# near ones dark before them, their windows lit here and there, and at the layout's
+# foot the city sinks into the dark of the backdrop colour. The towers stand on the
+# blocks, and a block's windows are lit after one of a few patterns, so alike floors
+# share their blocks.
+WINDOWS = {"bg": {(c, r): (c * 256, r * 256) for c in range(2) for r in range(2)}}
+GLOW = 400
+LIT = (0b0000, 0b1001, 0b0100, 0b0011, 0b0000, 0b1000)
+
+
+def _tower(x, y, width, period, lo, seed):
+    """(u, top) of the tower standing in x's slot, or None between the towers."""
+    k = x // period
+    h = zm.hash2(k, seed)
+    w = width - 16 * (h % 2)
+    u = x - k * period - 16 * (h // 2 % 2)
+    top = lo + (h >> 2) % 6 * 16
+    return (u, top) if 0 <= u < w and y >= top else None
+
+
+def _windows(x, y, lit, dark, base, seed):
+    """The windows of a tower's face: two by two in every block, some of them lit."""
+    wx, wy = x & 15, y & 15
+    if wx % 8 in (2, 3, 4) and wy % 8 in (2, 3, 4, 5):
+        n = (wx // 8) + 2 * (wy // 8)
+        return lit if LIT[zm.hash2(x >> 4, (y >> 4) + seed) % len(LIT)] >> n & 1 else dark
+    return base
+
+
+def window(x, y):
+    if y >= 480:
+        return 0
+    if x >= 398 or y < 140:
+        return 1      # never seen
+    fade = y >= 448 and lk.BAYER4[y & 3][x & 3] < (y - 448) // 2
+    near = _tower(x, y, 48, 80, 208, 5)
+    if near:
+        u, top = near
+        if fade:
+            return 0
+        if y == top:
+            return 12
+        return _windows(x, y, 11, 8, 10, 17) if y > top + 1 else 10
+    far = _tower(x + 32, y, 32, 48, 272, 9)
+    if far:
+        u, top = far
+        if fade:
+            return 8
+        if y == top or u == 0:
+            return 12
+        return _windows(x + 32, y, 7, 8, 9, 3) if y > top + 1 else 9
+    if y >= GLOW:
+        return 8 if fade else 6
+    q = max(0, (y - 140)) * 20 // (GLOW - 140) + 4      # quarters of a colour, 1..6
+    if y < 260 and (x & 15, y & 15) == (9, 5) and zm.hash2(x >> 4, y >> 4) % 5 == 0:
+        return 15     # a star
+    return q // 4 + (1 if lk.BAYER4[y & 3][x & 3] < (q & 3) * 4 else 0)

@@ -4,6 +4,9 @@ plates with vents onto the furnace behind. Crucibles, pipes, ingots, gears and d
 stand about on the floors. Acts 0 and 1 show only the dark backdrop colour; the arena
 (act 2) shows the far wall of the hall in dim corrugated sheet with its lamps."""
 
+import math
+
+import levelkit as lk
 import zone_course as zc
 import zone_materials as zm
 
@@ -295,15 +298,15 @@ LINE1 = [(0, 0, 0), (1, 1, 1), (2, 2, 2), (3, 3, 3), (4, 4, 5), (6, 6, 6), None,
          (6, 5, 0), (7, 3, 0), (7, 6, 2), (4, 1, 0), None, None, (3, 2, 1), None]
 # Line 2, the backdrop: 0 the backdrop colour (all that acts 0 and 1 show), 1..7 the
 # furnace glow, 8 the far wall's beams, 9 and 10 its sheet, 12 a lamp, 13 the
-# sheet's folds.
+# sheet's folds, 14 the lamps' light on it.
 LINE2 = [(1, 0, 0), (1, 0, 0), (1, 1, 0), (2, 1, 0), (3, 1, 0), (4, 1, 0), (4, 2, 0), (5, 2, 0),
-         (1, 1, 1), (2, 2, 2), (2, 2, 2), (3, 2, 2), (4, 2, 0), (1, 1, 1), (2, 2, 2), (4, 3, 3)]
+         (1, 1, 1), (2, 2, 2), (2, 2, 2), (3, 2, 2), (4, 2, 0), (1, 1, 1), (3, 2, 2), (4, 3, 3)]
 
 # Acts 1 and 2: the furnaces run hotter, the steel takes their red.
 LINE1_HOT = [(0, 0, 0), (1, 0, 0), (2, 1, 1), (3, 2, 2), (4, 3, 3), (6, 5, 4), None, (5, 4, 4),
              (6, 4, 0), (7, 2, 0), (7, 5, 1), (5, 0, 0), None, None, (4, 2, 1), None]
 LINE2_HOT = [(1, 0, 0), (2, 0, 0), (2, 1, 0), (3, 1, 0), (4, 1, 0), (5, 1, 0), (5, 2, 0), (6, 3, 0),
-             (1, 0, 0), (2, 1, 1), (2, 1, 1), (3, 1, 1), (4, 2, 0), (2, 1, 0), (2, 1, 1), (4, 3, 2)]
+             (1, 0, 0), (2, 1, 1), (2, 1, 1), (3, 1, 1), (4, 2, 0), (2, 1, 0), (3, 2, 1), (4, 3, 2)]
 
 BELT = (5, 4, 1, 3, 2, 3, 1, 4, 2, 1)
 
@@ -357,3 +360,65 @@ def backdrop(x, y, variant, old):
     if c == 11:
         return 12
     return c
+
+
+# ------------------------------------------------------------ the painted window
+# The arena's camera starts at (8313, 1296) and its background never moves: that one
+# window of act 1's layout is painted as the hall's far wall. Corrugated sheet between
+# riveted beams, a girder across the top with lamps hung from it, each casting a cone
+# of light, and low in the middle a furnace's mouth glowing through the dark.
+WX, WY = 8313, 1296
+WINDOWS = {"bg1": {(c, 5): (c * 256, 1280) for c in range(32, 35)}}
+BEAMS = (40, 200, 360)
+LAMPS = (120, 280)
+MOUTH = (200, 226, 50)   # the furnace mouth: its centre x, its foot, its half width
+
+
+def _glow(lx, ly):
+    """The furnace's light on the wall about its mouth: 0 (none) .. 3."""
+    cx, foot, half = MOUTH
+    r = math.isqrt((lx - cx) ** 2 + (foot - ly) ** 2 * 2)
+    return max(0, 3 - max(0, r - half - 10) // 18)
+
+
+def window(x, y):
+    lx, ly = x - WX, y - WY
+    if ly >= 208:
+        return 2      # the floor far off in the dark
+    cx, foot, half = MOUTH
+    u, v = lx - cx, foot - ly
+    if abs(u) < half and (v < 60 or u * u + (v - 60) ** 2 < half * half):
+        # the mouth: the fire white-hot deep inside, red at its rim
+        r = math.isqrt(u * u + (v - 10) ** 2 * 2)
+        return 7 - min(3, r // 22)
+    if abs(u) < half + 6 and (v < 60 or u * u + (v - 60) ** 2 < (half + 6) ** 2):
+        return 8      # the mouth's iron rim
+    for b in BEAMS:
+        if b - 10 <= lx < b + 10:
+            if lx in (b - 10, b + 9):
+                return 8
+            if lx in (b - 9, b + 8):
+                return 11 if lx < b else 13   # the flanges' edges
+            if ly % 32 == 16 and lx in (b - 7, b + 6):
+                return 12                       # a rivet catching the light
+            return 9 if lx < b - 6 or lx > b + 5 else 13
+    if 24 <= ly < 40:
+        # the girder across the hall
+        if ly in (24, 39):
+            return 8
+        if ly == 25:
+            return 11
+        return 12 if ly == 31 and lx % 16 == 0 else 9
+    for m in LAMPS:
+        if lx == m and 40 <= ly < 70:
+            return 8          # the lamp's chain
+        w = (ly - 70) + 4
+        if 70 <= ly < 78 and abs(lx - m) < w:
+            return 12 if ly == 77 and abs(lx - m) < 3 else 8    # the shade, its bulb
+        if 78 <= ly and abs(lx - m) < (ly - 70) * 2 // 3 + 3 and lk.BAYER4[y & 3][x & 3] < 8 - (ly - 78) // 16:
+            return 14         # the lamp's cone of light on the wall
+    g = _glow(lx, ly)
+    if g and lk.BAYER4[y & 3][x & 3] < 4 * g:
+        return 1 + g      # the fire's light on the sheet
+    # the corrugated sheet, its folds every 8 px
+    return 13 if x % 8 in (0, 1) else (10 if x % 8 in (3, 4) else 9)
