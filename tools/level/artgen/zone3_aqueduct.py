@@ -394,8 +394,8 @@ def backdrop(x, y, variant, old):
 # still water that mirrors it, a farther arcade dim through the openings. The arcade
 # repeats every 96 px, on the blocks, so its blocks are shared along the hall.
 WINDOWS = {"bg": {(c, r): (c * 256, r * 256) for c in range(2) for r in range(4)}}
-WATER = 160   # the waterline, in lines of the window
-SPRING = 56   # where the arches spring
+WATER = 104   # the waterline, in lines of the window (the ground's edge is at 118)
+SPRING = 48   # where the arches spring
 
 
 def _hall(u, ly):
@@ -406,9 +406,9 @@ def _hall(u, ly):
     if 16 <= u < 80 and (ly >= SPRING or r2 < 32 * 32):
         # an opening: dark, deepening upwards, the far arcade standing in it
         fu = u % 48
-        if ly >= 72 and (fu < 10 or fu >= 38 or (ly < 96 and (fu - 24) ** 2 + (ly - 96) ** 2 >= 14 * 14)):
-            return 4 if fu not in (9, 38) and ly > 72 else 3
-        return 1 if ly < 72 or ly > 140 else 2
+        if ly >= 60 and (fu < 10 or fu >= 38 or (ly < 80 and (fu - 24) ** 2 + (ly - 80) ** 2 >= 14 * 14)):
+            return 4 if fu not in (9, 38) and ly > 60 else 3
+        return 1 if ly < 60 else 2
     if r2 < 35 * 35 and 13 <= u < 83 and ly < SPRING + 2:
         return 12 if u < 48 else 9   # the arch's voussoirs, lit from the left
     if u in (13, 14, 15) and ly >= SPRING:

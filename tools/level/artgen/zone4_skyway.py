@@ -320,7 +320,7 @@ def window(x, y):
     if x >= 398 or y < 140:
         return 1      # never seen
     fade = y >= 448 and lk.BAYER4[y & 3][x & 3] < (y - 448) // 2
-    near = _tower(x, y, 48, 80, 208, 5)
+    near = _tower(x, y, 48, 80, 192, 5)
     if near:
         u, top = near
         if fade:
@@ -328,7 +328,7 @@ def window(x, y):
         if y == top:
             return 12
         return _windows(x, y, 11, 8, 10, 17) if y > top + 1 else 10
-    far = _tower(x + 32, y, 32, 48, 272, 9)
+    far = _tower(x + 32, y, 32, 48, 240, 9)
     if far:
         u, top = far
         if fade:
