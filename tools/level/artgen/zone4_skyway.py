@@ -286,8 +286,7 @@ def backdrop(x, y, variant, old):
 # The background never moves: act 2 sees lines 140..363 of the layout, act 1 lines
 # 349..511 (its layout ends there; below it shows the backdrop colour). The sky
 # brightens down to the glow over the city at GLOW; far towers stand pale in it and
-# near ones dark before them, their windows lit here and there, and at the layout's
-# foot the city sinks into the dark of the backdrop colour. The towers stand on the
+# near ones dark before them, their windows lit here and there. The towers stand on the
 # blocks, and a block's windows are lit after one of a few patterns, so alike floors
 # share their blocks.
 WINDOWS = {"bg": {(c, r): (c * 256, r * 256) for c in range(2) for r in range(2)}}
@@ -315,29 +314,27 @@ def _windows(x, y, lit, dark, base, seed):
 
 
 def window(x, y):
-    if y >= 480:
-        return 0
     if x >= 398 or y < 140:
         return 1      # never seen
-    fade = y >= 448 and lk.BAYER4[y & 3][x & 3] < (y - 448) // 2
+    if y >= 304:
+        # act 1's window: the ground hides all below its line 467, and above that it
+        # shows the same skyline as act 2 (whose ground hides what lies below 258),
+        # a line lower and so on the same blocks
+        y -= 208
     near = _tower(x, y, 48, 80, 192, 5)
     if near:
         u, top = near
-        if fade:
-            return 0
         if y == top:
             return 12
         return _windows(x, y, 11, 8, 10, 17) if y > top + 1 else 10
     far = _tower(x + 32, y, 32, 48, 240, 9)
     if far:
         u, top = far
-        if fade:
-            return 8
         if y == top or u == 0:
             return 12
         return _windows(x + 32, y, 7, 8, 9, 3) if y > top + 1 else 9
     if y >= GLOW:
-        return 8 if fade else 6
+        return 6
     q = max(0, (y - 140)) * 20 // (GLOW - 140) + 4      # quarters of a colour, 1..6
     if y < 260 and (x & 15, y & 15) == (9, 5) and zm.hash2(x >> 4, y >> 4) % 5 == 0:
         return 15     # a star
