@@ -237,26 +237,13 @@ def window_chunk(zone, look, x0, y0):
     return k
 
 
-def bg_layout(zone, style, w, h, look=None, windows=None, variants=3):
-    """A background layout of the plain painter's chunks; where the zone paints windows
-    (layout cell -> the top left of the picture the cell shows), the only places of the
-    layout ever seen, those cells hold the window's chunks and the rest one plain chunk."""
-    if windows is None:
-        return [[background(zone, style, (c + r) % variants) for c in range(w)] for r in range(h)]
+def bg_layout(zone, style, w, h, look, windows):
+    """A background layout: each act shows one fixed window of it (the backgrounds never
+    scroll), which the zone paints as a picture (layout cell -> the top left of the
+    picture the cell shows); every other cell, never seen, holds one plain chunk."""
     plain = background(zone, style, 0)
     return [[window_chunk(zone, look, *windows[(c, r)]) if (c, r) in windows else plain
              for c in range(w)] for r in range(h)]
-
-
-def place_rings(act, seed):
-    """A first row of rings every third column, for an act whose look lists none."""
-    objs = []
-    for col in range(1, len(act.columns) - 1, 3):
-        x = col * 256 + 96 + (seed * 16) % 64
-        y = act.surface_at(x) - 32
-        if 16 <= y < 4096:
-            objs.append(zone_course.ring_row(x, y, 4, 1))
-    return objs
 
 
 def full_blocks(zone, style, first, count):
@@ -285,15 +272,14 @@ def build_zone(number, style):
             zone.kit.index[(b.art, b.solid, b.props)] = n
         fixed = fixed[:4]
     windows = getattr(look, "WINDOWS", {})
-    backgrounds = {name: bg_layout(zone, style, w, h, look, windows.get(name))
+    backgrounds = {name: bg_layout(zone, style, w, h, look, windows.get(name, {}))
                    for name, (w, h) in look.BACKGROUNDS.items()}
     out = {}
     extra = {}
     for n, (w, h, y, steps) in look.ACTS.items():
         # a zone may add steps of its own in a subclass of the course builder
         act = getattr(look, "Act", zone_course.Act)(zone, style, look, w, h, y, fixed).run(steps)
-        rings = getattr(look, "rings", None)
-        out[f"act{n}"] = (act.cells, rings(n, act) if rings else place_rings(act, n))
+        out[f"act{n}"] = (act.cells, look.rings(n, act))
         for name, objects in getattr(look, "extra_lists", lambda n, act: {})(n, act).items():
             extra[name] = objects
     variants = {zone.by_key[("bg", style.name, v)]: v for v in range(3) if ("bg", style.name, v) in zone.by_key}

@@ -187,20 +187,19 @@ class Act:
         return tuple(out)
 
     def _fill(self):
-        zone, fixed = self.zone, self.fixed_fill
+        """Ground all through: zone 1 tiles it from its fixed full blocks (which the first
+        zone's blocks collide through), the others paint it like any piece of ground."""
+        fixed = self.fixed_fill
+        if not fixed:
+            return self._chunk(tuple([-1] * 256), (), ())
 
         def make():
             ch = lk.Chunk()
             for r in range(16):
                 for c in range(16):
-                    if fixed:
-                        ch.words[r * 16 + c] = (fixed[(r % 2) * 2 + (c % 2)], 0, 0, lk.SOLID_ALL)
-                    else:
-                        return None
+                    ch.words[r * 16 + c] = (fixed[(r % 2) * 2 + (c % 2)], 0, 0, lk.SOLID_ALL)
             return ch
-        if fixed:
-            return zone.chunk((self.style.name, "fill"), make)
-        return self._chunk(tuple([-1] * 256), (), ())
+        return self.zone.chunk((self.style.name, "fill"), make)
 
     def _chunk(self, local, plats, deco):
         zone, style = self.zone, self.style
