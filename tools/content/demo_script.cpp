@@ -87,11 +87,15 @@ std::vector<DemoEntry> Demo_Compile(const std::string& text, const std::string& 
     return entries;
 }
 
+uint32_t Demo_EntryFrames(size_t index, uint8_t duration) {
+    if (index > 0) return duration + 1u;
+    return duration == 0 ? 256u : duration;
+}
+
 uint32_t Demo_Frames(const std::vector<DemoEntry>& entries) {
     uint32_t frames = 0;
     for (size_t i = 0; i < entries.size(); i++)
-        frames +=
-            i == 0 ? (entries[i].duration ? entries[i].duration : 256) : entries[i].duration + 1u;
+        frames += Demo_EntryFrames(i, entries[i].duration);
     return frames;
 }
 

@@ -45,6 +45,9 @@ class JsonSource;
 // Scripts are read relative to the manifest's file; `read` collects them.
 DemoManifest Demo_ReadManifest(const JsonSource& source, std::vector<std::string>* read);
 
+// How long entry `index` of a stream lasts as the playback steps through it: the first
+// entry its duration byte (0 = 256 frames), every later entry its duration byte + 1.
+uint32_t Demo_EntryFrames(size_t index, uint8_t duration);
 // The number of frames the entries play for.
 uint32_t Demo_Frames(const std::vector<DemoEntry>& entries);
 

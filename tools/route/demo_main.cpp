@@ -283,7 +283,7 @@ std::vector<Step> ReadOpening(const std::string& path, size_t entries) {
                                 std::to_string(entries));
     std::vector<Step> steps;
     for (size_t i = 0; i < count; ++i)
-        steps.push_back({compiled[i].buttons, Route_DemoEntryFrames(i, compiled[i].duration)});
+        steps.push_back({compiled[i].buttons, tools::Demo_EntryFrames(i, compiled[i].duration)});
     return steps;
 }
 

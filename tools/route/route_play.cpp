@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/demo_script.h"
 #include "game/level/camera.h"
 #include "game/level/level_load.h"
 #include "game/level_objects/counters.h"
@@ -274,15 +275,10 @@ DemoReplay Route_ReplayDemo(uint8_t zone, const std::vector<uint8_t>& buttons,
     return result;
 }
 
-uint32_t Route_DemoEntryFrames(size_t index, uint8_t duration) {
-    if (index > 0) return duration + 1u;
-    return duration == 0 ? 256u : duration;
-}
-
 std::vector<uint8_t> Route_DemoButtons(const uint8_t* stream, uint32_t frames) {
     std::vector<uint8_t> buttons;
     for (size_t entry = 0; buttons.size() < frames; ++entry)
-        buttons.insert(buttons.end(), Route_DemoEntryFrames(entry, stream[2 * entry + 1]),
+        buttons.insert(buttons.end(), tools::Demo_EntryFrames(entry, stream[2 * entry + 1]),
                        stream[2 * entry]);
     buttons.resize(frames);
     return buttons;

@@ -99,9 +99,6 @@ struct DemoReplay {
 // after every frame played.
 DemoReplay Route_ReplayDemo(uint8_t zone, const std::vector<uint8_t>& buttons,
                             std::vector<RoutePoint>* path = nullptr);
-// How long a stream's entry `index` lasts as the playback steps through it: the first
-// entry its duration byte (0 = 256 frames), every later entry its duration byte + 1.
-uint32_t Route_DemoEntryFrames(size_t index, uint8_t duration);
 // The buttons of the first `frames` frames of a compiled demo stream (button byte,
 // duration byte pairs).
 std::vector<uint8_t> Route_DemoButtons(const uint8_t* stream, uint32_t frames);
